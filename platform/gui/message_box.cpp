@@ -1,0 +1,3 @@
+// Placeholder: the message boxes are being written.
+#include "platform/gui/message_box.h"
+namespace platform { void installMessageBoxes() {} }

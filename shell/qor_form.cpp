@@ -1,0 +1,59 @@
+#include "shell/qor_form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "shell/saved_game/saved_game_image.h"
+
+namespace qor {
+QPixmap BackgroundPicture;
+QWidget* SettingsCaller = nullptr;
+}  // namespace qor
+
+QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QorForm::~QorForm() = default;
+
+void QorForm::Unload() {
+    unloading_ = true;
+    close();
+}
+
+int QorForm::windowStateNumber() const {
+    if (windowState() & Qt::WindowMinimized) return 1;
+    if (windowState() & Qt::WindowMaximized) return 2;
+    return 0;
+}
+
+void QorForm::applyWindowState(int state) {
+    switch (state) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void QorForm::showInState(int state) {
+    applyWindowState(state);
+    show();
+}
+
+bool QorForm::QueryUnload() { return qor::AskSaveOnClose(); }
+
+void QorForm::closeEvent(QCloseEvent* event) {
+    if (unloading_ || QueryUnload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void QorForm::paintEvent(QPaintEvent* event) {
+    if (paintsBackground_ && !qor::BackgroundPicture.isNull()) {
+        QPainter p(this);
+        p.drawTiledPixmap(rect(), qor::BackgroundPicture);
+    }
+    QWidget::paintEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What every window of the program shares.
+//
+// A window is built in its design state by its constructor; its Load event is
+// Form_Load, run by whoever opens it, before it is shown. A hand-over loads and
+// shows the next window, then unloads the current one with Unload(), which asks
+// nothing. Only the user's own close command (the close box) runs QueryUnload,
+// whose default is the saved-game question of AskSaveOnClose.
+#include <QPixmap>
+#include <QWidget>
+#include "platform/gui/focus_rule.h"
+
+namespace qor {
+// GREYBACK, the background of every window but the title.
+extern QPixmap BackgroundPicture;
+// The window that opened the settings dialog, disabled until the dialog's Done.
+extern QWidget* SettingsCaller;
+}  // namespace qor
+
+class QorForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit QorForm(QWidget* parent = nullptr);
+    ~QorForm() override;
+
+    virtual void Form_Load() {}
+
+    // The program's own unload: closes and deletes the window without asking.
+    void Unload();
+    bool isUnloading() const { return unloading_; }
+
+    // Window state as a number: 0 normal, 1 minimized, 2 maximized.
+    int windowStateNumber() const;
+    void applyWindowState(int state);
+    // Shows the window in the given state (0 normal, 1 minimized, 2 maximized).
+    void showInState(int state);
+
+    platform::FocusRule& focusRule() { return *focusRule_; }
+
+protected:
+    // The close box: returns whether the window may close. The default asks
+    // AskSaveOnClose (which may end the program).
+    virtual bool QueryUnload();
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // Paint BackgroundPicture tiled over the window (off for the title).
+    void setPaintsBackground(bool on) { paintsBackground_ = on; }
+
+private:
+    platform::FocusRule* focusRule_;
+    bool unloading_ = false;
+    bool paintsBackground_ = true;
+};

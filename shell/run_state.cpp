@@ -1,0 +1,6 @@
+#include "shell/run_state.h"
+namespace qor {
+int LoadedFileIndex = 0;
+bool PortraitErrorArmed = true;
+bool MaximizeWarned = false;
+}  // namespace qor

@@ -1,0 +1,57 @@
+#pragma once
+// The chosen saved game held in memory, its party and the open file.
+//
+// A saved game is any number of bytes this program never interprets,
+// followed by the party: PartySize records of 584 bytes, member 0 first.
+// Positions in the file are 1-based; PartyStart is the position of byte 0
+// of member 0.
+#include <QByteArray>
+#include <QString>
+
+namespace qor {
+
+constexpr int CharacterRecordSize = 584;
+constexpr int MaxPartySize = 6;
+constexpr qint64 MaxSavedGameLength = 32767;
+
+extern QByteArray SavedGameImage;        // the whole file, one element per byte
+extern QByteArray SavedGameImageAtLoad;  // the image as last read from or written to the file
+extern int PartySize;                    // 1 to 6 after a load; 6 before any
+extern int PartyStart;                   // 1-based position of member 0
+extern int CharacterOffset;              // chosen member's index * 584
+extern int CharacterIndex;               // member chosen last, -1 for none
+
+// "changed": the image differs from the copy at load (length or any byte).
+bool ImageChanged();
+
+// Whether a byte may stand in a member's Name.
+bool NameByteTest(unsigned char b);
+
+// Loads a saved game. fileName is a path text for platform/drives.h, most
+// often a bare name relative to the current directory. Asks the party
+// questions and shows its failures through platform::MsgBox. On failure,
+// whatever the step, the saved game loaded before stays exactly as it was:
+// image, copy, party and open file.
+bool Fileloaded(const QString& fileName);
+
+// Writes the image over the open file from its first byte, flushes and
+// closes it. On success the image counts as unchanged. On failure: "Error
+// saving changes to SAVE GAME file" (16); image, copy and file as they were.
+bool WriteSavedGame();
+
+// True while a saved-game file is open (from a load until a save).
+bool SavedGameFileOpen();
+// Closes the open file, if any.
+void CloseSavedGameFile();
+
+// The question of a window's close box. Returns true when the window may go
+// on closing (the program then ends); false when a save was asked for and
+// failed, so the window stays open. After a successful save it ends the
+// program at once (platform::EndProgram) and returns true.
+bool AskSaveOnClose();
+
+// Start-up state: image and copy empty, PartySize 6, CharacterIndex -1,
+// CharacterOffset 0, no file open.
+void ResetSavedGame();
+
+}  // namespace qor
