@@ -1,0 +1,92 @@
+#include "shell/saved_game/saved_game_image.h"
+
+#include <QFileInfo>
+
+#include "platform/drives.h"
+#include "platform/messages.h"
+#include "shell/saved_game/party_scan.h"
+#include "shell/saved_game/saved_game_file.h"
+
+namespace qor {
+
+QByteArray SavedGameImage;
+QByteArray SavedGameImageAtLoad;
+int PartySize = MaxPartySize;
+int PartyStart = 0;
+int CharacterOffset = 0;
+int CharacterIndex = -1;
+
+namespace {
+
+SavedGameFile& openFile() {
+    static SavedGameFile file;
+    return file;
+}
+
+bool openError() {
+    platform::MsgBox(QStringLiteral("Error opening file"), platform::StyleStop);
+    return false;
+}
+
+}  // namespace
+
+bool ImageChanged() { return SavedGameImage != SavedGameImageAtLoad; }
+
+bool SavedGameFileOpen() { return openFile().isOpen(); }
+
+void CloseSavedGameFile() { openFile().close(); }
+
+// Everything is read, scanned and checked into locals first; only a load that
+// found a party replaces the saved game held before, so a failure at any step
+// keeps the user's unsaved edits and the file they belong to.
+bool Fileloaded(const QString& fileName) {
+    const QString nativePath = platform::drives::toNative(fileName);
+    if (nativePath.isEmpty()) return openError();
+    const QFileInfo info(nativePath);
+    if (!info.exists()) return openError();
+    const qint64 length = info.size();
+    if (length < 0 || length > MaxSavedGameLength) return openError();
+
+    SavedGameFile file;
+    if (!file.open(nativePath)) return openError();
+    const std::optional<QByteArray> image = file.readFromStart(length);
+    if (!image) return openError();
+
+    const int partySize = ScanParty(*image);
+    if (partySize < 0) return openError();
+    if (partySize == 0) {
+        platform::MsgBox(QStringLiteral("You must have at least one memeber in your party to continue"),
+                         platform::StyleStop);
+        return false;
+    }
+
+    openFile() = std::move(file);
+    SavedGameImage = *image;
+    SavedGameImageAtLoad = *image;
+    PartySize = partySize;
+    PartyStart = static_cast<int>(length) - CharacterRecordSize * partySize + 1;
+    return true;
+}
+
+bool WriteSavedGame() {
+    SavedGameFile& file = openFile();
+    if (!file.isOpen() || !file.writeFromStart(SavedGameImage)) {
+        platform::MsgBox(QStringLiteral("Error saving changes to SAVE GAME file"), platform::StyleStop);
+        return false;
+    }
+    file.close();
+    SavedGameImageAtLoad = SavedGameImage;
+    return true;
+}
+
+void ResetSavedGame() {
+    CloseSavedGameFile();
+    SavedGameImage.clear();
+    SavedGameImageAtLoad.clear();
+    PartySize = MaxPartySize;
+    PartyStart = 0;
+    CharacterOffset = 0;
+    CharacterIndex = -1;
+}
+
+}  // namespace qor

@@ -1,0 +1,56 @@
+#pragma once
+// Synthetic saved games for tests.
+//
+//   SavedGameBuilder game(4000, 3);      // 4,000 bytes, a party of 3
+//   game.setName(1, "GANDALF");
+//   game.setNumber(2, 20, 5000, 4);      // Gold of member 2
+//   QVERIFY(game.writeFile(dir.filePath("GAME1.SGM")));
+//
+// The bytes before the party hold a fixed pattern that is never all valid
+// Name bytes, and the Name of the record just before the party starts with
+// "." (invalid), so loading a party of N < 6 asks
+// PartyQuestion(N) (" It appears you only have N character(s) - Is this
+// correct?", style 52) once: answer Yes. A party of 6 asks nothing. (When
+// the file is too short to hold N + 1 records the load fails with "Error
+// opening file", as the loader refuses a record before byte 1.) Members
+// have valid names ("MEMBER0" to "MEMBER5"); their other bytes carry the
+// pattern too, so a round trip shows any byte that moved.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class SavedGameBuilder {
+public:
+    // length: the file's length in bytes; members: 0 to 6 records at its end
+    // (the party must fit: 584 x members <= length).
+    SavedGameBuilder(int length, int members);
+
+    int length() const { return bytes_.size(); }
+    int members() const { return members_; }
+    // 1-based position of byte 0 of member 0, as the loader computes it.
+    int partyStart() const { return length() - 584 * members_ + 1; }
+    // 0-based index into bytes() of a member's record offset.
+    int indexOf(int member, int recordOffset) const { return partyStart() - 1 + 584 * member + recordOffset; }
+
+    void setByte(int member, int recordOffset, std::uint8_t value);
+    // Little-endian, n = 1 to 4 bytes.
+    void setNumber(int member, int recordOffset, std::uint32_t value, int n);
+    // Up to 7 bytes at offset 0, padded with blanks.
+    void setName(int member, const QByteArray& name);
+    // Seven Name bytes of candidate record i counted from the end (record 1
+    // is the last 584 bytes), whether or not it lies inside the party.
+    void setCandidateName(int record, const QByteArray& name);
+    // A raw byte by 0-based index.
+    void setRaw(int index, std::uint8_t value) { bytes_[index] = static_cast<char>(value); }
+
+    const QByteArray& bytes() const { return bytes_; }
+    // Writes the bytes to a native path; false on failure.
+    bool writeFile(const QString& nativePath) const;
+
+    // The filler pattern byte at a 0-based index.
+    static std::uint8_t patternByte(int index);
+
+private:
+    QByteArray bytes_;
+    int members_;
+};
