@@ -1,0 +1,40 @@
+#include "items/item_table.h"
+
+namespace qor {
+
+QString ItemTable[ItemCount + 1];
+
+namespace {
+
+// Entry n of the table is kEntries[n - 1]: the 36 slot digits and the
+// 27-character name, exactly as a newly placed item gets them.
+const char* const kEntries[] = {
+#include "items/item_table_data.inc"
+};
+static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount,
+              "one line per item in the table data");
+
+void loadRange(int first, int last)
+{
+    for (int n = first; n <= last; ++n)
+        ItemTable[n] = QString::fromLatin1(kEntries[n - 1]);
+}
+
+}  // namespace
+
+void Load00Items()
+{
+    loadRange(1, 255);
+}
+
+void load01Items()
+{
+    loadRange(256, 511);
+}
+
+void load02Items()
+{
+    loadRange(512, ItemCount);
+}
+
+}  // namespace qor
