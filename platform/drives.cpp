@@ -1,0 +1,357 @@
+#include "platform/drives.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <algorithm>
+
+#include "platform/drive_map_source.h"
+
+namespace platform::drives {
+namespace {
+
+struct Drive {
+    QString folder;       // native; empty when the letter names no folder
+    QStringList dir;      // current directory below the root, names as on disk
+};
+
+struct State {
+    bool loaded = false;
+    QMap<QChar, Drive> map;
+    QChar current;
+};
+
+void load(State& s) {
+    s.map.clear();
+    const DriveList list = readDriveMapSource();
+    for (const auto& entry : list) s.map.insert(entry.first, Drive{entry.second, {}});
+    if (s.map.contains(QLatin1Char('C')) || s.map.isEmpty())
+        s.current = QLatin1Char('C');
+    else
+        s.current = s.map.firstKey();
+    s.loaded = true;
+}
+
+State& state() {
+    static State s;
+    if (!s.loaded) load(s);
+    return s;
+}
+
+bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+
+bool isLetter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+// Characters no Windows file name may hold; a path naming one never matches.
+bool validName(const QString& name, bool wildcardsAllowed) {
+    for (QChar c : name) {
+        if (c.unicode() < 32) return false;
+        switch (c.unicode()) {
+        case ':': case '"': case '<': case '>': case '|':
+            return false;
+        case '*': case '?':
+            if (!wildcardsAllowed) return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QString join(const QString& folder, const QString& name) {
+    if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+void sortNames(QStringList& names) { std::sort(names.begin(), names.end(), lessIgnoringCase); }
+
+bool folderReady(const Drive& d) { return !d.folder.isEmpty() && QFileInfo(d.folder).isDir(); }
+
+// A path text taken apart: the drive, and the names from its root after "."
+// and ".." are applied (a relative path starts from the drive's current
+// directory).
+struct Parsed {
+    bool ok = false;
+    QChar letter;
+    QStringList names;
+};
+
+Parsed parse(const QString& text, bool allowEmpty) {
+    Parsed p;
+    if (text.isEmpty() && !allowEmpty) return p;
+    State& s = state();
+    QString rest = text;
+    QChar letter = s.current;
+    if (text.size() >= 2 && text.at(1) == QLatin1Char(':')) {
+        if (!isLetter(text.at(0))) return p;
+        letter = text.at(0).toUpper();
+        rest = text.mid(2);
+    }
+    auto it = s.map.find(letter);
+    if (it == s.map.end()) return p;
+    QStringList names;
+    if (rest.isEmpty() || !isSeparator(rest.at(0))) names = it->dir;
+    QString part;
+    const QString withEnd = rest + QLatin1Char('/');
+    for (QChar c : withEnd) {
+        if (!isSeparator(c)) {
+            part += c;
+            continue;
+        }
+        if (part == QLatin1String("..")) {
+            if (!names.isEmpty()) names.removeLast();
+        } else if (!part.isEmpty() && part != QLatin1String(".")) {
+            if (!validName(part, false)) return p;
+            names.append(part);
+        }
+        part.clear();
+    }
+    p.ok = true;
+    p.letter = letter;
+    p.names = names;
+    return p;
+}
+
+// The entry of a folder with this name, preferring the exact spelling, else
+// the first (in name order) that differs only in case.
+QString matchEntry(const QString& folder, const QString& name, bool foldersOnly) {
+    QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    filters |= foldersOnly ? QDir::Dirs : QDir::AllEntries;
+    QStringList entries = QDir(folder).entryList(filters, QDir::Name);
+    if (entries.isEmpty()) {
+        // A folder that may be entered but not listed: only the exact name can be found.
+        QFileInfo exact(join(folder, name));
+        if (exact.exists() && (!foldersOnly || exact.isDir())) return name;
+        return {};
+    }
+    QString candidate;
+    for (const QString& e : entries) {
+        if (e == name) return e;
+        if (candidate.isEmpty() && e.compare(name, Qt::CaseInsensitive) == 0) candidate = e;
+    }
+    return candidate;
+}
+
+// Resolves the first `count` names below the drive's folder; each but the last
+// must be a folder, the last too when lastIsFolder.
+bool resolve(const Drive& d, const QStringList& names, qsizetype count, bool lastIsFolder, QString* native,
+             QStringList* onDisk) {
+    if (!folderReady(d)) return false;
+    QString cur = d.folder;
+    QStringList spelt;
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool folder = lastIsFolder || i + 1 < count;
+        const QString match = matchEntry(cur, names.at(i), folder);
+        if (match.isEmpty()) return false;
+        cur = join(cur, match);
+        spelt.append(match);
+    }
+    if (native) *native = cur;
+    if (onDisk) *onDisk = spelt;
+    return true;
+}
+
+const Drive* driveOf(QChar letter) {
+    const State& s = state();
+    auto it = s.map.constFind(letter.toUpper());
+    return it == s.map.cend() ? nullptr : &*it;
+}
+
+// The native folder named by a path text; empty text means the current directory.
+QString nativeFolder(const QString& path) {
+    const Parsed p = parse(path, true);
+    if (!p.ok) return {};
+    QString native;
+    if (!resolve(*driveOf(p.letter), p.names, p.names.size(), true, &native, nullptr)) return {};
+    return native;
+}
+
+QStringList listFiles(const QString& nativeFolder) {
+    QStringList names = QDir(nativeFolder).entryList(QDir::Files, QDir::NoSort);
+    sortNames(names);
+    return names;
+}
+
+}  // namespace
+
+void reloadDriveMap() { load(state()); }
+
+QList<QChar> driveLetters() { return state().map.keys(); }
+
+QString driveFolder(QChar letter) {
+    const Drive* d = driveOf(letter);
+    return d ? d->folder : QString();
+}
+
+bool driveReady(QChar letter) {
+    const Drive* d = driveOf(letter);
+    return d && folderReady(*d);
+}
+
+QChar currentDrive() { return state().current; }
+
+bool setCurrentDrive(QChar letter) {
+    if (!driveReady(letter)) return false;
+    state().current = letter.toUpper();
+    return true;
+}
+
+QString currentDirectory() { return currentDirectoryOf(currentDrive()); }
+
+QString currentDirectoryOf(QChar letter) {
+    const Drive* d = driveOf(letter);
+    if (!d) return {};
+    return QString(letter.toUpper()) + QStringLiteral(":\\") + d->dir.join(QLatin1Char('\\'));
+}
+
+bool changeDirectory(const QString& path) {
+    const Parsed p = parse(path, false);
+    if (!p.ok) return false;
+    Drive& d = state().map[p.letter];
+    QStringList spelt;
+    if (!resolve(d, p.names, p.names.size(), true, nullptr, &spelt)) return false;
+    d.dir = spelt;
+    return true;
+}
+
+QString toNative(const QString& path) {
+    const Parsed p = parse(path, false);
+    if (!p.ok) return {};
+    QString native;
+    if (!resolve(*driveOf(p.letter), p.names, p.names.size(), false, &native, nullptr)) return {};
+    return native;
+}
+
+QString toNativeForCreate(const QString& path) {
+    const Parsed p = parse(path, false);
+    if (!p.ok || p.names.isEmpty()) return {};
+    QString folder;
+    if (!resolve(*driveOf(p.letter), p.names, p.names.size() - 1, true, &folder, nullptr)) return {};
+    const QString last = p.names.last();
+    const QString existing = matchEntry(folder, last, false);
+    const QString native = join(folder, existing.isEmpty() ? last : existing);
+    if (QFileInfo(native).isDir()) return {};
+    return native;
+}
+
+QString fromNative(const QString& nativePath) {
+    if (nativePath.isEmpty()) return {};
+    const QString path = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const State& s = state();
+    QChar best;
+    qsizetype bestLength = -1;
+    QString bestRest;
+    for (auto it = s.map.cbegin(); it != s.map.cend(); ++it) {
+        if (it->folder.isEmpty()) continue;
+        const QString folder = QDir::cleanPath(it->folder);
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        QString rest;
+        if (path.compare(folder, cs) == 0) {
+            rest.clear();
+        } else if (path.startsWith(prefix, cs)) {
+            rest = path.mid(prefix.size());
+        } else {
+            continue;
+        }
+        if (folder.size() > bestLength) {
+            bestLength = folder.size();
+            best = it.key();
+            bestRest = rest;
+        }
+    }
+    if (bestLength < 0) return {};
+    bestRest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QString(best) + QStringLiteral(":\\") + bestRest;
+}
+
+Find findFirst(const QString& pattern, QString* foundName) {
+    if (pattern.isEmpty()) return Find::Failed;
+    qsizetype cut = -1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        if (isSeparator(pattern.at(i))) {
+            cut = i;
+            break;
+        }
+    }
+    QString folderText;
+    QString namePattern;
+    if (cut >= 0) {
+        folderText = pattern.left(cut + 1);
+        namePattern = pattern.mid(cut + 1);
+    } else if (pattern.size() >= 2 && pattern.at(1) == QLatin1Char(':')) {
+        folderText = pattern.left(2);
+        namePattern = pattern.mid(2);
+    } else {
+        namePattern = pattern;
+    }
+    const QString folder = nativeFolder(folderText);
+    if (folder.isEmpty()) return Find::Failed;
+    // A folder alone ("c:\wizgold\") finds its first file.
+    if (namePattern.isEmpty()) namePattern = QStringLiteral("*");
+    if (!validName(namePattern, true)) return Find::Failed;
+    const QStringList names = listFiles(folder);
+    for (const QString& n : names) {
+        if (nameMatches(n, namePattern)) {
+            if (foundName) *foundName = n;
+            return Find::Found;
+        }
+    }
+    return Find::NotFound;
+}
+
+qint64 fileLength(const QString& path) {
+    const QString native = toNative(path);
+    if (native.isEmpty()) return -1;
+    QFileInfo info(native);
+    if (!info.isFile()) return -1;
+    return info.size();
+}
+
+bool isFile(const QString& path) {
+    const QString native = toNative(path);
+    return !native.isEmpty() && QFileInfo(native).isFile();
+}
+
+QStringList subFolders(const QString& path) {
+    const QString folder = nativeFolder(path);
+    if (folder.isEmpty()) return {};
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    sortNames(names);
+    return names;
+}
+
+QStringList filesMatching(const QString& path, const QString& pattern) {
+    const QString folder = nativeFolder(path);
+    if (folder.isEmpty()) return {};
+    QStringList patterns;
+    for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString t = p.trimmed();
+        if (!t.isEmpty()) patterns.append(t);
+    }
+    if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
+    QStringList result;
+    for (const QString& n : listFiles(folder)) {
+        for (const QString& p : patterns) {
+            if (nameMatches(n, p)) {
+                result.append(n);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace platform::drives

@@ -1,0 +1,350 @@
+// Drive letters over temporary folders: names matched without regard to case,
+// current drive and directory, searches, and odd path texts.
+#include <QTest>
+
+#include "platform/drives.h"
+#include "support/temp_drives.h"
+
+using namespace platform::drives;
+
+class TestDrives : public QObject {
+    Q_OBJECT
+
+    // Native path relative to a drive's folder, or the text "none".
+    static QString relative(const TempDrives& drives, QChar letter, const QString& native) {
+        if (native.isEmpty()) return QStringLiteral("none");
+        const QString folder = drives.folderOf(letter);
+        if (native == folder) return QStringLiteral("/");
+        if (!native.startsWith(folder + QLatin1Char('/'))) return QStringLiteral("elsewhere: ") + native;
+        return native.mid(folder.size() + 1);
+    }
+
+private Q_SLOTS:
+    void resolvesWithoutRegardToCase_data();
+    void resolvesWithoutRegardToCase();
+    void exactSpellingWinsOverOtherCase();
+    void driveNotReady();
+    void currentDirectoryPerDrive();
+    void changeDirectoryFailsAndKeepsDirectory();
+    void findFirstPatterns_data();
+    void findFirstPatterns();
+    void nameMatches_data();
+    void nameMatches();
+    void fromNativeUsesLongestPrefix();
+    void createPaths_data();
+    void createPaths();
+    void listings();
+    void fileLengthAndIsFile();
+    void oddTextsNeverCrash_data();
+    void oddTextsNeverCrash();
+};
+
+void TestDrives::resolvesWithoutRegardToCase_data() {
+    QTest::addColumn<QString>("onDisk");   // file made on drive C, this spelling
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");   // relative to C's folder, or "none"
+
+    QTest::newRow("upper-case file, lower-case path")
+        << "WIZGOLD/SCENARIO.GLD" << "c:\\wizgold\\scenario.gld" << "WIZGOLD/SCENARIO.GLD";
+    QTest::newRow("lower-case file, upper-case path")
+        << "wizgold/scenario.gld" << "C:\\WIZGOLD\\SCENARIO.GLD" << "wizgold/scenario.gld";
+    QTest::newRow("mixed on disk, mixed in path")
+        << "WizGold/Scenario.Gld" << "c:\\wizgold\\SCENARIO.gld" << "WizGold/Scenario.Gld";
+    QTest::newRow("forward slashes") << "WizGold/Scenario.Gld" << "C:/WIZGOLD/scenario.GLD" << "WizGold/Scenario.Gld";
+    QTest::newRow("mixed separators and doubled ones")
+        << "A/B/C.TXT" << "c:\\a//b\\/c.txt" << "A/B/C.TXT";
+    QTest::newRow("no drive letter: current drive") << "SAVES/GAME.SGM" << "\\saves\\game.sgm" << "SAVES/GAME.SGM";
+    QTest::newRow("relative to the root") << "SAVES/GAME.SGM" << "saves\\game.sgm" << "SAVES/GAME.SGM";
+    QTest::newRow("dot and dot-dot") << "SAVES/GAME.SGM" << "c:\\saves\\.\\..\\SAVES\\game.sgm" << "SAVES/GAME.SGM";
+    QTest::newRow("dot-dot above the root stays at the root") << "GAME.SGM" << "c:\\..\\..\\game.sgm" << "GAME.SGM";
+    QTest::newRow("trailing separator on a folder") << "SAVES/GAME.SGM" << "c:\\saves\\" << "SAVES";
+    QTest::newRow("the root") << "X" << "C:\\" << "/";
+    QTest::newRow("missing file") << "SAVES/GAME.SGM" << "c:\\saves\\other.sgm" << "none";
+    QTest::newRow("missing folder") << "SAVES/GAME.SGM" << "c:\\nosuch\\game.sgm" << "none";
+    QTest::newRow("a file used as a folder") << "SAVES/GAME.SGM" << "c:\\saves\\game.sgm\\x" << "none";
+    QTest::newRow("colon inside a name") << "SAVES/GAME.SGM" << "c:\\saves:\\game.sgm" << "none";
+    QTest::newRow("unmapped drive") << "SAVES/GAME.SGM" << "q:\\saves\\game.sgm" << "none";
+}
+
+void TestDrives::resolvesWithoutRegardToCase() {
+    QFETCH(QString, onDisk);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    TempDrives drives;
+    drives.addDrive('C');
+    QVERIFY(!drives.makeFile(onDisk, "x").isEmpty());
+    drives.apply();
+    QCOMPARE(relative(drives, 'C', toNative(path)), expected);
+}
+
+void TestDrives::exactSpellingWinsOverOtherCase() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("Game.sgm", "mixed");
+    drives.makeFile("GAME.SGM", "upper");
+    drives.makeFile("game.sgm", "lower");
+    drives.apply();
+    QCOMPARE(relative(drives, 'C', toNative("C:\\GAME.SGM")), QStringLiteral("GAME.SGM"));
+    QCOMPARE(relative(drives, 'C', toNative("C:\\game.sgm")), QStringLiteral("game.sgm"));
+    // No exact spelling: the first in name order, the same every time.
+    const QString other = relative(drives, 'C', toNative("C:\\gAmE.sGm"));
+    QCOMPARE(other, QStringLiteral("GAME.SGM"));
+}
+
+void TestDrives::driveNotReady() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.addMissingDrive('D');
+    drives.makeFile("C:\\FILE.TXT", "abc");
+    drives.apply();
+    QCOMPARE(driveLetters(), (QList<QChar>{'C', 'D'}));
+    QVERIFY(driveReady('C'));
+    QVERIFY(driveReady('c'));
+    QVERIFY(!driveReady('D'));
+    QVERIFY(!driveReady('E'));   // not mapped at all
+    QVERIFY(!setCurrentDrive('D'));
+    QCOMPARE(currentDrive(), QChar('C'));
+    QVERIFY(!changeDirectory("D:\\"));
+    QVERIFY(toNative("D:\\").isEmpty());
+    QVERIFY(toNativeForCreate("D:\\NEW.TXT").isEmpty());
+    QString found = "untouched";
+    QCOMPARE(findFirst("D:\\*.*", &found), Find::Failed);
+    QCOMPARE(found, QStringLiteral("untouched"));
+    QCOMPARE(fileLength("D:\\FILE.TXT"), -1);
+    QVERIFY(subFolders("D:\\").isEmpty());
+    // The ready drive is not disturbed.
+    QCOMPARE(fileLength("c:\\file.txt"), 3);
+}
+
+void TestDrives::currentDirectoryPerDrive() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.addDrive('D');
+    drives.makeFile("C:\\Saves\\Game1\\A.SGM", "a");
+    drives.makeFile("D:\\WIZ\\B.SGM", "bb");
+    drives.apply();
+
+    QCOMPARE(currentDrive(), QChar('C'));
+    QCOMPARE(currentDirectory(), QStringLiteral("C:\\"));
+    QVERIFY(changeDirectory("c:\\saves\\game1"));
+    // Spelt as on disk, no trailing separator.
+    QCOMPARE(currentDirectory(), QStringLiteral("C:\\Saves\\Game1"));
+    QCOMPARE(fileLength("a.sgm"), 1);
+
+    // Changing D's directory leaves the current drive where it was.
+    QVERIFY(changeDirectory("d:wiz"));
+    QCOMPARE(currentDrive(), QChar('C'));
+    QCOMPARE(currentDirectoryOf('D'), QStringLiteral("D:\\WIZ"));
+    QCOMPARE(currentDirectoryOf('d'), QStringLiteral("D:\\WIZ"));
+
+    QVERIFY(setCurrentDrive('d'));
+    QCOMPARE(currentDrive(), QChar('D'));
+    QCOMPARE(currentDirectory(), QStringLiteral("D:\\WIZ"));
+    QCOMPARE(fileLength("b.sgm"), 2);
+    // "C:" alone names C's own current directory.
+    QCOMPARE(fileLength("C:a.sgm"), 1);
+    QCOMPARE(currentDirectoryOf('C'), QStringLiteral("C:\\Saves\\Game1"));
+
+    QVERIFY(changeDirectory(".."));
+    QCOMPARE(currentDirectory(), QStringLiteral("D:\\"));
+    QVERIFY(changeDirectory("c:.."));
+    QCOMPARE(currentDirectoryOf('C'), QStringLiteral("C:\\Saves"));
+
+    // Reloading the map sends every drive back to its root, and C is current.
+    drives.apply();
+    QCOMPARE(currentDrive(), QChar('C'));
+    QCOMPARE(currentDirectoryOf('C'), QStringLiteral("C:\\"));
+    QCOMPARE(currentDirectoryOf('D'), QStringLiteral("D:\\"));
+}
+
+void TestDrives::changeDirectoryFailsAndKeepsDirectory() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("C:\\SAVES\\FILE.TXT", "x");
+    drives.apply();
+    QVERIFY(changeDirectory("C:\\SAVES"));
+    QVERIFY(!changeDirectory("C:\\NOSUCH"));
+    QVERIFY(!changeDirectory("C:\\SAVES\\FILE.TXT"));   // a file, not a folder
+    QVERIFY(!changeDirectory(""));
+    QVERIFY(!changeDirectory("Q:\\"));
+    QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES"));
+}
+
+void TestDrives::findFirstPatterns_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("name");
+
+    const int found = int(Find::Found), notFound = int(Find::NotFound), failed = int(Find::Failed);
+    QTest::newRow("extension wildcard") << "c:\\wizgold\\SCENARIO.*" << found << "Scenario.Gld";
+    QTest::newRow("exact name, other case") << "C:\\WIZGOLD\\scenario.gld" << found << "Scenario.Gld";
+    QTest::newRow("question marks") << "c:\\wizgold\\??????.DBS" << found << "SAVE01.dbs";
+    QTest::newRow("star first in name order") << "c:\\wizgold\\*.sgm" << found << "a.SGM";
+    QTest::newRow("star dot star") << "c:\\wizgold\\*.*" << found << "a.SGM";
+    QTest::newRow("name without extension by .*") << "c:\\wizgold\\README.*" << found << "readme";
+    QTest::newRow("folder alone finds its first file") << "c:\\wizgold\\" << found << "a.SGM";
+    QTest::newRow("folders are not found") << "c:\\wizgold\\SUB*" << notFound << "";
+    QTest::newRow("no match") << "c:\\wizgold\\*.xyz" << notFound << "";
+    QTest::newRow("folder of the pattern missing") << "c:\\nosuch\\*.*" << failed << "";
+    QTest::newRow("unmapped drive") << "q:\\*.*" << failed << "";
+    QTest::newRow("empty pattern") << "" << failed << "";
+    QTest::newRow("relative to current directory") << "scen*" << notFound << "";
+    QTest::newRow("drive only, current directory") << "C:*.sgm" << notFound << "";
+}
+
+void TestDrives::findFirstPatterns() {
+    QFETCH(QString, pattern);
+    QFETCH(int, result);
+    QFETCH(QString, name);
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("WizGold/Scenario.Gld", "s");
+    drives.makeFile("WizGold/SAVE01.dbs", "d");
+    drives.makeFile("WizGold/b.sgm", "b");
+    drives.makeFile("WizGold/a.SGM", "a");
+    drives.makeFile("WizGold/readme", "r");
+    drives.makeFile("WizGold/.hidden.sgm", "h");
+    drives.makeFolder("WizGold/SUBFOLDER");
+    drives.apply();
+    QString got;
+    QCOMPARE(int(findFirst(pattern, &got)), result);
+    QCOMPARE(got, name);
+}
+
+void TestDrives::nameMatches_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("star") << "GAME.SGM" << "*" << true;
+    QTest::newRow("case") << "game.sgm" << "*.SGM" << true;
+    QTest::newRow("question mark is one character") << "GAME1.SGM" << "GAME?.SGM" << true;
+    QTest::newRow("question mark is not none") << "GAME.SGM" << "GAME?.SGM" << false;
+    QTest::newRow("star in the middle") << "SAVE_OLD.SGM" << "S*D.S?M" << true;
+    QTest::newRow("several stars, backtracking") << "aaab" << "*a*ab" << true;
+    QTest::newRow("stars, no match") << "abcde" << "*a*x*" << false;
+    QTest::newRow("extension must match") << "GAME.SGX" << "*.SGM" << false;
+    QTest::newRow("no extension by .*") << "README" << "README.*" << true;
+    QTest::newRow("star dot star, no dot") << "README" << "*.*" << true;
+    QTest::newRow("empty pattern") << "GAME" << "" << false;
+    QTest::newRow("empty name") << "" << "*" << false;
+    QTest::newRow("non-ASCII case") << "ÄRGER.TXT" << "ärger.*" << true;
+}
+
+void TestDrives::nameMatches() {
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(platform::drives::nameMatches(name, pattern), matches);
+}
+
+void TestDrives::fromNativeUsesLongestPrefix() {
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    const QString outer = drives.addDrive('E');
+    drives.makeFile("E:\\Games\\Wiz\\SAVE1.SGM", "x");
+    // D is a folder inside E: its files are shown through D, the longer prefix.
+    const QString inner = drives.makeFolder("E:\\Games\\Wiz");
+    qputenv("QUORLIN_DRIVES", QStringLiteral("C=%1;D=%2/;E=%3").arg(c, inner, outer).toLocal8Bit());
+    reloadDriveMap();
+    QCOMPARE(fromNative(inner + "/SAVE1.SGM"), QStringLiteral("D:\\SAVE1.SGM"));
+    QCOMPARE(fromNative(inner), QStringLiteral("D:\\"));
+    QCOMPARE(fromNative(outer + "/Games"), QStringLiteral("E:\\Games"));
+    QCOMPARE(fromNative(outer + "/Games/./Wiz/../Other"), QStringLiteral("E:\\Games\\Other"));
+    // A sibling whose name only begins like the drive folder is not on it.
+    QCOMPARE(fromNative(c + "x/FILE"), QString());
+    QCOMPARE(fromNative("/definitely/not/mapped"), QString());
+    QCOMPARE(fromNative(""), QString());
+    // And the round trip.
+    QCOMPARE(toNative(fromNative(inner + "/SAVE1.SGM")), inner + "/SAVE1.SGM");
+}
+
+void TestDrives::createPaths_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("new file keeps its spelling") << "c:\\saves\\New.Sgm" << "SAVES/New.Sgm";
+    QTest::newRow("existing file matched") << "c:\\saves\\game.sgm" << "SAVES/GAME.SGM";
+    QTest::newRow("missing folder") << "c:\\nosuch\\new.sgm" << "none";
+    QTest::newRow("a folder is no file") << "c:\\saves" << "none";
+    QTest::newRow("the root") << "c:\\" << "none";
+    QTest::newRow("wildcard") << "c:\\saves\\*.sgm" << "none";
+}
+
+void TestDrives::createPaths() {
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("SAVES/GAME.SGM", "x");
+    drives.apply();
+    QCOMPARE(relative(drives, 'C', toNativeForCreate(path)), expected);
+}
+
+void TestDrives::listings() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("W/zeta.sgm", "");
+    drives.makeFile("W/Alpha.SGM", "");
+    drives.makeFile("W/beta.sgm", "");
+    drives.makeFile("W/notes.txt", "");
+    drives.makeFile("W/.hidden.sgm", "");
+    drives.makeFolder("W/saves");
+    drives.makeFolder("W/Backup");
+    drives.makeFolder("W/.cache");
+    drives.apply();
+    QCOMPARE(subFolders("c:\\w"), (QStringList{"Backup", "saves"}));
+    QCOMPARE(filesMatching("c:\\w\\", "*.sgm"), (QStringList{"Alpha.SGM", "beta.sgm", "zeta.sgm"}));
+    QCOMPARE(filesMatching("C:\\W", "*.txt;A*"), (QStringList{"Alpha.SGM", "notes.txt"}));
+    QCOMPARE(filesMatching("C:\\W", "").size(), 4);
+    QVERIFY(filesMatching("C:\\nosuch", "*").isEmpty());
+    QVERIFY(changeDirectory("c:\\w"));
+    QCOMPARE(subFolders(""), (QStringList{"Backup", "saves"}));
+    QCOMPARE(filesMatching("", "z*"), (QStringList{"zeta.sgm"}));
+}
+
+void TestDrives::fileLengthAndIsFile() {
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("DATA/SIZE.BIN", QByteArray(4000, 'x'));
+    drives.makeFile("DATA/EMPTY.BIN", QByteArray());
+    drives.apply();
+    QCOMPARE(fileLength("c:\\data\\size.bin"), 4000);
+    QCOMPARE(fileLength("c:\\data\\empty.bin"), 0);
+    QCOMPARE(fileLength("c:\\data"), -1);
+    QCOMPARE(fileLength("c:\\data\\nosuch"), -1);
+    QVERIFY(isFile("C:\\DATA\\SIZE.BIN"));
+    QVERIFY(!isFile("C:\\DATA"));
+    QVERIFY(!isFile("C:\\DATA\\NOSUCH"));
+}
+
+void TestDrives::oddTextsNeverCrash_data() {
+    QTest::addColumn<QString>("path");
+    for (const char* t : {"", ":", "C:", "c:", "C:\\", "C:\\\\\\", "\\", "/", "//server/share", "..", "C:..\\..\\..",
+                          "a:b:c", "1:\\x", "::", "C:\\dir:x\\y", "C:\\*", "C:\\?\\x", "\t", " ", "C: ", "\\\\?\\C:\\",
+                          "C:\\a\\.\\..\\..\\.", "Z", "é:\\x"})
+        QTest::newRow(t[0] ? t : "(empty)") << QString::fromUtf8(t);
+}
+
+void TestDrives::oddTextsNeverCrash() {
+    QFETCH(QString, path);
+    TempDrives drives;
+    drives.addDrive('C');
+    drives.makeFile("dir/x", "x");
+    drives.apply();
+    QString name;
+    toNative(path);
+    toNativeForCreate(path);
+    platform::drives::findFirst(path, &name);
+    fileLength(path);
+    isFile(path);
+    subFolders(path);
+    filesMatching(path, path);
+    fromNative(path);
+    platform::drives::nameMatches(path, path);
+    changeDirectory(path);
+    // Whatever the text did, the current directory is one of drive C's.
+    QVERIFY(currentDirectory().startsWith("C:\\"));
+    QVERIFY(!toNative(currentDirectory()).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestDrives)
+#include "tst_drives.moc"
