@@ -1,0 +1,17 @@
+#pragma once
+// The skills editor's 34 skills: one byte each at record offset 376 + k, in
+// the order of the boxes, in four groups.
+namespace qor {
+
+constexpr int SkillCount = 34;
+constexpr int SkillLevelsOffset = 376;
+constexpr int SkillGroupCount = 4;
+
+// Caption of box k as the form stores it ("&&" stands for one ampersand).
+const char* SkillCaption(int k);
+// Group headings by Label1 index 0 to 3: Weaponry, Physical, Academia, Personal.
+const char* SkillGroupHeading(int g);
+// Boxes of a group (by heading index): first and last box.
+void SkillGroupBoxes(int g, int& first, int& last);
+
+}  // namespace qor
