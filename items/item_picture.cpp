@@ -1,0 +1,34 @@
+#include "items/item_picture.h"
+
+#include "platform/drives.h"
+#include "shell/settings_values.h"
+
+namespace qor {
+
+QString SavedGamePictureName(int pictureNumber)
+{
+    return SavedGamePath + QStringLiteral("item_") + QString::number(pictureNumber)
+           + QStringLiteral(".bmp");
+}
+
+QString GamePictureName(int pictureNumber)
+{
+    return GamePath + QStringLiteral("res\\bits\\items\\") + QString::number(pictureNumber)
+           + QStringLiteral(".bmp");
+}
+
+QString FindItemPicture(int pictureNumber)
+{
+    // A picture the player put beside the saved games wins over the game's.
+    const QString names[] = {SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)};
+    for (const QString& name : names) {
+        if (!platform::drives::isFile(name))
+            continue;
+        const QString native = platform::drives::toNative(name);
+        if (!native.isEmpty())
+            return native;
+    }
+    return QString();
+}
+
+}  // namespace qor

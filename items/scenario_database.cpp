@@ -1,0 +1,84 @@
+#include "items/scenario_database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "platform/drives.h"
+#include "platform/messages.h"
+#include "shell/settings_values.h"
+
+namespace qor {
+
+namespace {
+
+// The database stays open from the item editor's Load to its Done or Cancel.
+std::unique_ptr<QFile>& scenarioFile()
+{
+    static std::unique_ptr<QFile> file;
+    return file;
+}
+
+QByteArray blankRecord()
+{
+    return QByteArray(ScenarioRecordSize, ' ');
+}
+
+// 0-based offset of record n: 72 * n + 896, record 1 at 968.
+qint64 recordOffset(int itemNumber)
+{
+    return qint64(ScenarioRecordSize) * itemNumber + 896;
+}
+
+}  // namespace
+
+QString ScenarioFileName()
+{
+    return GamePath + QStringLiteral("scenario") + ScenarioExtension;
+}
+
+bool OpenScenario()
+{
+    CloseScenario();
+    // Empty, or the one-blank marker of a search that found nothing (and
+    // has told the user so already).
+    if (!(GamePath > QStringLiteral(" ")))
+        return false;
+
+    const QString native = platform::drives::toNative(ScenarioFileName());
+    auto file = std::make_unique<QFile>(native);
+    if (native.isEmpty() || !QFileInfo(native).isFile() || !file->open(QIODevice::ReadOnly)) {
+        platform::MsgBox(QStringLiteral("Unable to access Scenario File"), platform::StyleExclamation);
+        return false;
+    }
+    scenarioFile() = std::move(file);
+    return true;
+}
+
+bool ScenarioFileOpen()
+{
+    return scenarioFile() != nullptr;
+}
+
+void CloseScenario()
+{
+    scenarioFile().reset();
+}
+
+QByteArray ReadItemRecord(int itemNumber)
+{
+    QByteArray record = blankRecord();
+    QFile* file = scenarioFile().get();
+    if (itemNumber < 1 || itemNumber > ScenarioRecordCount || file == nullptr)
+        return record;
+    if (!file->seek(recordOffset(itemNumber)))
+        return record;
+    const QByteArray read = file->read(ScenarioRecordSize);
+    // A short database yields fewer bytes (or none, or an error): keep the
+    // blanks for the rest so the frame always has a whole record.
+    if (!read.isEmpty())
+        record.replace(0, read.size(), read);
+    return record;
+}
+
+}  // namespace qor
