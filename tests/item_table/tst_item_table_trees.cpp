@@ -7,7 +7,7 @@
 
 #include "items/item_slot.h"
 #include "items/item_table.h"
-#include "number_runs.h"
+#include "item_table_helpers.h"
 
 using namespace qor;
 

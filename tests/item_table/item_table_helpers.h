@@ -1,6 +1,6 @@
 #pragma once
-// Item numbers written as runs, "1-21, 36, 38-45" or "316 to 318", as the
-// item lists of the game data are written down.
+// Reading the loaded item table in tests, and item numbers written as runs
+// ("1-21, 36, 38-45" or "316 to 318"), the way the item lists are written down.
 #include <QList>
 #include <QSet>
 #include <QString>
