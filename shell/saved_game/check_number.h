@@ -11,7 +11,7 @@ namespace qor {
 // No number reads as 0. Empty optional: the number is beyond a double's range.
 std::optional<double> ReadNumber(const QString& text);
 
-// Upper limits by index 1 to 7, lower limits by index 1 to 3.
+// Upper limits by index 1 to 7, lower limits by index 1 to 3 (0 for another index).
 long long UpperLimit(int index);
 long long LowerLimit(int index);
 
