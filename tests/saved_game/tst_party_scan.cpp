@@ -1,7 +1,7 @@
 // Finding the party at the end of a saved game, with the user's answers.
 #include <QTest>
 
-#include "saved_game_files.h"
+#include "game_folder.h"
 #include "shell/saved_game/party_scan.h"
 #include "shell/saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"

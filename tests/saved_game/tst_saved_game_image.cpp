@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "platform/end_program.h"
-#include "saved_game_files.h"
+#include "game_folder.h"
 #include "shell/saved_game/field_codec.h"
 #include "shell/saved_game/party_scan.h"
 #include "shell/saved_game/saved_game_file.h"

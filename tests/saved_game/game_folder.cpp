@@ -1,4 +1,4 @@
-#include "saved_game_files.h"
+#include "game_folder.h"
 
 #include <QFile>
 
