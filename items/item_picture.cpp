@@ -19,6 +19,9 @@ QString GamePictureName(int pictureNumber)
 
 QString FindItemPicture(int pictureNumber)
 {
+    // A slot whose digits do not read as a sub-group has no picture.
+    if (pictureNumber < 0)
+        return QString();
     // A picture the player put beside the saved games wins over the game's.
     const QString names[] = {SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)};
     for (const QString& name : names) {

@@ -13,8 +13,8 @@ QString GamePictureName(int pictureNumber);
 
 // The native path of the first of the two names that is an ordinary file,
 // or an empty text when neither is (folders do not count, a drive that is
-// not ready finds nothing). Whether the file really holds a picture is for
-// the caller to find out when it loads it.
+// not ready finds nothing, a negative number has no picture). Whether the
+// file really holds a picture is for the caller to find out when it loads it.
 QString FindItemPicture(int pictureNumber);
 
 }  // namespace qor

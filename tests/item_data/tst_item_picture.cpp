@@ -53,6 +53,7 @@ void TestItemPicture::lookupOrder_data()
     QTest::newRow("picture 0") << 0 << "C:\\WIZGOLD\\RES\\BITS\\ITEMS\\0.BMP";
     QTest::newRow("no leading zeros") << 3 << "";
     QTest::newRow("mixed case") << 100 << "C:\\SAVES\\Item_100.Bmp";
+    QTest::newRow("negative number, as bad digits give") << -1 << "";
 }
 
 void TestItemPicture::lookupOrder()
@@ -74,6 +75,7 @@ void TestItemPicture::lookupOrder()
     drives.makeFile("C:\\SAVES\\ITEM_003.BMP", bmp);
     drives.makeFile("C:\\WIZGOLD\\RES\\BITS\\ITEMS\\03.BMP", bmp);
     drives.makeFile("C:\\SAVES\\Item_100.Bmp", bmp);
+    drives.makeFile("C:\\SAVES\\ITEM_-1.BMP", bmp);
     drives.apply();
 
     qor::SavedGamePath = "C:\\saves\\";
