@@ -57,6 +57,7 @@ private Q_SLOTS:
     void workedExample();
     void describe_data();
     void describe();
+    void everySpellCode();
     void shortRecordReadsAsZeros();
     void groupLabel_data();
     void groupLabel();
@@ -204,6 +205,51 @@ void TestItemDescription::describe()
     QFETCH(Fields, fields);
     QFETCH(QStringList, lines);
     QCOMPARE(qor::DescribeItem(recordOf(fields)), linesOf(lines));
+}
+
+void TestItemDescription::everySpellCode()
+{
+    struct Spell {
+        int code;
+        const char* name;
+    };
+    // The spell names as the game's items show them; every other code of
+    // 1 to 255 shows an empty line.
+    const Spell names[] = {
+        {1, "Blinding Flash"}, {2, "Psionic Fires"}, {3, "Fireball"}, {4, "Fire Shield"},
+        {5, "Dazzling Lights"}, {7, "Lightning"}, {8, "Prismic Missile"}, {9, "Firestorm"},
+        {10, "Nuclear Blast"}, {11, "Chilling Touch"}, {12, "Restfull"}, {13, "Terror"},
+        {14, "Weaken"}, {15, "Slow"}, {16, "Haste"}, {17, "Cure Paralysis"}, {18, "Ice Shield"},
+        {19, "Restfull"}, {20, "Blades"}, {21, "Paralyze"}, {22, "Superman"}, {25, "Cure Disease"},
+        {27, "Missile Shield"}, {28, "Shrill Sound"}, {30, "Air Pocket"}, {31, "Silence"},
+        {32, "Poison Gas"}, {33, "Cure Poison"}, {34, "Whirlwind"}, {35, "Purify Air"},
+        {36, "Deadly Poison"}, {37, "Leviate"}, {39, "Noxious Fumes"}, {40, "Asphyxiation"},
+        {42, "Death Cloud"}, {44, "Itching Skin"}, {45, "Shield"}, {46, "Direction"},
+        {47, "Knock-Knock"}, {48, "Iceball"}, {49, "Armorplate"}, {50, "Web"},
+        {51, "Whipping Rocks"}, {52, "Acid Spray"}, {53, "Armormelt"}, {54, "Crush"},
+        {55, "Create Life"}, {56, "Cure Stone"}, {58, "Sleep"}, {59, "Bless"}, {60, "Charm"},
+        {61, "Cure Lesser Cnd."}, {63, "Detect Secret"}, {64, "Identify"}, {65, "Confusion"},
+        {66, "Watchbells"}, {67, "Hold Monsters"}, {68, "Mindread"}, {69, "Sane Mind"},
+        {70, "Mind Blast"}, {71, "Illusion"}, {72, "Wizard Eye"}, {73, "Spooks"}, {74, "Death"},
+        {75, "Locate Object"}, {77, "Locate Person"}, {78, "Heal Wounds"}, {80, "Magic Missile"},
+        {81, "Dispel Undead"}, {82, "Enchanted Blade"}, {83, "Blink"}, {84, "Magic Screen"},
+        {85, "Conjuration"}, {86, "Anti-Magic"}, {87, "Remove Curse"}, {88, "Healthful"},
+        {89, "Lifesteal"}, {90, "Astral Gate"}, {91, "Zap Undead"}, {94, "Resurrection"},
+        {96, "Holy Water"}, {97, "Helpfood"}, {98, "Magicfood"}, {99, "Map"},
+        {101, "Invisibility"},
+    };
+    QMap<int, QString> byCode;
+    for (const Spell& s : names)
+        byCode.insert(s.code, QString::fromLatin1(s.name));
+    QCOMPARE(byCode.size(), 85);
+
+    for (int code = 1; code <= 255; ++code) {
+        const QString text = qor::DescribeItem(recordOf({{SpellCode, quint32(code), 1}, {SpellLevel, 2, 1}}));
+        const QStringList expected = byCode.contains(code)
+            ? QStringList{"Value: 0", "Spell: " + byCode.value(code), "Spell Level: 2"}
+            : QStringList{"Value: 0", ""};
+        QVERIFY2(text == linesOf(expected), qPrintable(QString::number(code)));
+    }
 }
 
 void TestItemDescription::shortRecordReadsAsZeros()
