@@ -1,5 +1,7 @@
 #include "items/item_description.h"
 
+#include <limits>
+
 #include "items/item_picture.h"
 #include "items/scenario_database.h"
 #include "shell/saved_game/field_codec.h"
@@ -80,6 +82,9 @@ constexpr const char* AttackModeNames[8] = {
     "Swing", "Thrust/Shoot", "Bash", "Melee", "Throw", "Punch", "Kick", "Lash",
 };
 
+constexpr int Low = std::numeric_limits<int>::min();
+constexpr int High = std::numeric_limits<int>::max();
+
 struct GroupText {
     int group;   // -1: any group not listed before
     int subLow;  // sub-group range, inclusive
@@ -89,22 +94,22 @@ struct GroupText {
 
 // Tried from the top; the first row that fits names the kind.
 constexpr GroupText GroupLabels[] = {
-    {0, 0, 255, "Close Range Weapon"},
-    {1, 0, 255, "Extended Range Weapon"},
-    {2, 0, 255, "Thrown Weapon"},
-    {3, 0, 37, "Ranged Attack Weapon"},
-    {3, 38, 255, "Firearm"},
-    {4, 0, 255, "Ranged Attack Weapon"},
-    {5, 0, 255, "Magical Armor/Item"},
-    {6, 0, 255, "Armor, Helm"},
-    {7, 0, 255, "Armor, Upper"},
-    {8, 0, 255, "Armor, Lower"},
-    {9, 0, 255, "Armor, Hands"},
-    {10, 0, 255, "Armor, Feet"},
-    {11, 0, 255, "Armor, Shield"},
-    {12, 0, 255, "Potion"},
-    {13, 0, 255, "Scroll"},
-    {16, 0, 255, "Powder"},
+    {0, Low, High, "Close Range Weapon"},
+    {1, Low, High, "Extended Range Weapon"},
+    {2, Low, High, "Thrown Weapon"},
+    {3, Low, 37, "Ranged Attack Weapon"},
+    {3, 38, High, "Firearm"},
+    {4, Low, High, "Ranged Attack Weapon"},
+    {5, Low, High, "Magical Armor/Item"},
+    {6, Low, High, "Armor, Helm"},
+    {7, Low, High, "Armor, Upper"},
+    {8, Low, High, "Armor, Lower"},
+    {9, Low, High, "Armor, Hands"},
+    {10, Low, High, "Armor, Feet"},
+    {11, Low, High, "Armor, Shield"},
+    {12, Low, High, "Potion"},
+    {13, Low, High, "Scroll"},
+    {16, Low, High, "Powder"},
     {-1, 49, 49, "Book"},
     {-1, 35, 35, "Key"},
     {-1, 124, 124, "Map"},

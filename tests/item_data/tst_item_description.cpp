@@ -299,6 +299,9 @@ void TestItemDescription::groupLabel_data()
     QTest::newRow("14 at 125") << 14 << 125 << "Special Item";
     QTest::newRow("17 at 49") << 17 << 49 << "Book";
     QTest::newRow("200 at 0") << 200 << 0 << "Special Item";
+    QTest::newRow("3 with an unreadable sub-group") << 3 << -1 << "Ranged Attack Weapon";
+    QTest::newRow("14 with an unreadable sub-group") << 14 << -1 << "Special Item";
+    QTest::newRow("unreadable group") << -1 << 49 << "Book";
 }
 
 void TestItemDescription::groupLabel()
