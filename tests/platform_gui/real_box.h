@@ -1,0 +1,27 @@
+#pragma once
+// Answers the next real message box: once it is the active modal widget, its
+// title, text, icon and buttons are recorded, the keys pressed on it, and the
+// chosen button clicked if the box is still open.
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <memory>
+
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool stayedOpenAfterKeys = false;
+};
+
+class RealBoxAnswer {
+public:
+    explicit RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysFirst = {});
+    const SeenBox& seen() const { return *seen_; }
+
+private:
+    std::shared_ptr<SeenBox> seen_;
+};

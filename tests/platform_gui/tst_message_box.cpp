@@ -1,0 +1,123 @@
+// The real message boxes: title, icon and buttons by style, the answer of
+// each button and key, and the focus given back to the window underneath.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/gui/message_box.h"
+#include "platform/messages.h"
+#include "real_box.h"
+
+using platform::Answer;
+using Buttons = QList<QMessageBox::StandardButton>;
+
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+    platform::Answerer previous_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        platform::installMessageBoxes();
+        previous_ = platform::setAnswerer(nullptr);
+    }
+    void init() { platform::installMessageBoxes(); }
+    void cleanupTestCase() { platform::setAnswerer(previous_); }
+
+    void styleGivesIconAndButtons_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("click");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("16 stop") << 16 << QMessageBox::Critical << Buttons{QMessageBox::Ok} << QMessageBox::Ok
+                                 << int(Answer::Ok);
+        QTest::newRow("48 exclamation") << 48 << QMessageBox::Warning << Buttons{QMessageBox::Ok}
+                                        << QMessageBox::Ok << int(Answer::Ok);
+        QTest::newRow("64 information") << 64 << QMessageBox::Information << Buttons{QMessageBox::Ok}
+                                        << QMessageBox::Ok << int(Answer::Ok);
+        const Buttons ync{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        QTest::newRow("51 yes") << 51 << QMessageBox::Warning << ync << QMessageBox::Yes << int(Answer::Yes);
+        QTest::newRow("51 no") << 51 << QMessageBox::Warning << ync << QMessageBox::No << int(Answer::No);
+        QTest::newRow("51 cancel") << 51 << QMessageBox::Warning << ync << QMessageBox::Cancel << int(Answer::Cancel);
+        const Buttons yn{QMessageBox::Yes, QMessageBox::No};
+        QTest::newRow("52 yes") << 52 << QMessageBox::Warning << yn << QMessageBox::Yes << int(Answer::Yes);
+        QTest::newRow("52 no") << 52 << QMessageBox::Warning << yn << QMessageBox::No << int(Answer::No);
+    }
+    void styleGivesIconAndButtons() {
+        QFETCH(int, style);
+        QFETCH(QMessageBox::Icon, icon);
+        QFETCH(Buttons, buttons);
+        QFETCH(QMessageBox::StandardButton, click);
+        QFETCH(int, answer);
+        const QString text = QStringLiteral(" It appears you only have 2 character(s) - Is this correct?");
+        RealBoxAnswer box(click);
+        QCOMPARE(int(platform::MsgBox(text, style)), answer);
+        QVERIFY(box.seen().seen);
+        QCOMPARE(box.seen().title, QStringLiteral("Quorlin"));
+        QCOMPARE(box.seen().text, text);
+        QCOMPARE(box.seen().icon, icon);
+        Buttons shown = box.seen().buttons;
+        std::sort(shown.begin(), shown.end());
+        std::sort(buttons.begin(), buttons.end());
+        QCOMPARE(shown, buttons);
+        // The first button is the default, as on Windows.
+        QCOMPARE(box.seen().defaultButton, buttons.contains(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stayedOpen");
+        QTest::newRow("Enter on a question is Yes") << 51 << int(Qt::Key_Return) << int(Answer::Yes) << false;
+        QTest::newRow("Escape on yes/no/cancel is Cancel") << 51 << int(Qt::Key_Escape) << int(Answer::Cancel) << false;
+        QTest::newRow("Escape on OK is OK") << 48 << int(Qt::Key_Escape) << int(Answer::Ok) << false;
+        // A Yes/No question must be answered: Escape does not slip through as No.
+        QTest::newRow("Escape on yes/no does nothing") << 52 << int(Qt::Key_Escape) << int(Answer::Yes) << true;
+    }
+    void keys() {
+        QFETCH(int, style);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QFETCH(bool, stayedOpen);
+        RealBoxAnswer box(QMessageBox::Yes, {key});
+        QCOMPARE(int(platform::MsgBox("question", style)), answer);
+        QCOMPARE(box.seen().stayedOpenAfterKeys, stayedOpen);
+    }
+
+    void focusComesBackToTheWindow() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        auto* button = new QPushButton("Go", &window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), other);
+
+        int answered = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] {
+            RealBoxAnswer box(QMessageBox::Ok);
+            platform::MsgBox("Saved", 64);
+            ++answered;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);   // a push button takes the focus on a click
+        QCOMPARE(answered, 1);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), button);
+        // And the focus moves on a later click.
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_message_box.moc"
