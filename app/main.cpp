@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "platform/gui/message_box.h"
+#include "shell/launch_directory.h"
+#include "shell/qor_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -8,6 +10,11 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
     platform::installMessageBoxes();
-    // The title window starts the run.
+    qor::EnterLaunchDirectory();
+
+    // The title window starts the run; the program ends with its last window.
+    auto* title = new Qor_main;
+    title->Form_Load();
+    title->show();
     return app.exec();
 }

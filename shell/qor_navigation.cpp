@@ -1,27 +1,59 @@
 #include "shell/qor_navigation.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include "editors/qor_base.h"
 #include "editors/qor_skills.h"
 #include "editors/qor_spells.h"
 #include "items/qor_item.h"
+#include "shell/qor_choose_char.h"
+#include "shell/qor_choose_file.h"
 #include "shell/qor_form.h"
+#include "shell/run_state.h"
 #include "shell/settings_values.h"
 
 namespace qor {
 
-// Until the choosers exist these only close the editor.
+namespace {
+
+void UnloadOnce(QorForm* form) {
+    if (form && !form->isUnloading()) form->Unload();
+}
+
+}  // namespace
+
+QorForm* OpenFileChooser() {
+    auto* chooser = new Qor_choose_file;
+    chooser->Form_Load();
+    chooser->showInState(SharedWindowState);
+    return chooser;
+}
+
+QorForm* OpenCharacterChooser() {
+    auto* chooser = new Qor_choose_char;
+    chooser->Form_Load();
+    chooser->showInState(SharedWindowState);
+    return chooser;
+}
+
 void ShowCharacterChooser(QorForm* from) {
     SharedWindowState = from->windowStateNumber();
-    from->Unload();
+    QPointer<QorForm> guard(from);
+    OpenCharacterChooser();
+    UnloadOnce(guard);
 }
 
 void ShowFileChooser(QorForm* from) {
     SharedWindowState = from->windowStateNumber();
-    from->Unload();
+    QPointer<QorForm> guard(from);
+    OpenFileChooser();
+    UnloadOnce(guard);
 }
 
 QorForm* OpenArea(int area, QorForm* from) {
     SharedWindowState = from->windowStateNumber();
+    QPointer<QorForm> guard(from);
     QorForm* editor = nullptr;
     switch (area) {
     case 0: editor = new Qor_base; break;
@@ -29,10 +61,24 @@ QorForm* OpenArea(int area, QorForm* from) {
     case 2: editor = new Qor_spells; break;
     default: editor = new Qor_item; break;
     }
+    QPointer<QorForm> opened(editor);
     editor->applyWindowState(SharedWindowState);
     editor->Form_Load();
-    editor->show();
+    // A load may have handed back already (the item editor's own load
+    // unloads the chooser, and could close itself on a fault).
+    if (!opened) {
+        UnloadOnce(guard);
+        return nullptr;
+    }
+    if (!editor->isUnloading()) editor->showInState(SharedWindowState);
+    editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + CharacterName);
+    UnloadOnce(guard);
     return editor;
+}
+
+void UnloadCharacterChooser() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* chooser = qobject_cast<Qor_choose_char*>(w)) UnloadOnce(chooser);
 }
 
 }  // namespace qor

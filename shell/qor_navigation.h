@@ -9,5 +9,16 @@ void ShowCharacterChooser(QorForm* from);
 // Back to a fresh file chooser.
 void ShowFileChooser(QorForm* from);
 // Opens editing area 0 to 3 (base, skills, spells, items) from the chooser.
+// The editor's caption becomes "Quorlin - Editing: " and CharacterName once
+// it is shown.
 QorForm* OpenArea(int area, QorForm* from);
+
+// Loads and shows a fresh file chooser in SharedWindowState.
+QorForm* OpenFileChooser();
+// Loads and shows a fresh character chooser in SharedWindowState. Null when
+// its load ended the program.
+QorForm* OpenCharacterChooser();
+// Unloads the character chooser that is open, if any (the item editor's load
+// does this itself). Unloading a window that is already going is harmless.
+void UnloadCharacterChooser();
 }  // namespace qor

@@ -3,4 +3,5 @@ namespace qor {
 int LoadedFileIndex = 0;
 bool PortraitErrorArmed = true;
 bool MaximizeWarned = false;
+QString CharacterName;
 }  // namespace qor

@@ -1,0 +1,97 @@
+#include "shell/gui/dir_list_box.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "platform/drives.h"
+
+namespace qor {
+
+namespace {
+
+bool isRoot(const QString& path) { return path.size() <= 3; }
+
+QString parentOf(const QString& path) {
+    if (isRoot(path)) return path;
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
+    return cut <= 2 ? path.left(3) : path.left(cut);
+}
+
+QString childOf(const QString& path, const QString& name) {
+    return isRoot(path) ? path + name : path + QLatin1Char('\\') + name;
+}
+
+// "c:" is the drive's current directory; a trailing "\" but at the root goes.
+QString normalised(const QString& text) {
+    if (text.size() == 2 && text.at(1) == QLatin1Char(':')) return platform::drives::currentDirectoryOf(text.at(0));
+    QString p = text;
+    if (p.size() >= 2 && p.at(1) == QLatin1Char(':')) p[0] = p.at(0).toUpper();
+    while (p.size() > 3 && p.endsWith(QLatin1Char('\\'))) p.chop(1);
+    return p;
+}
+
+}  // namespace
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { enterRow(row(item)); });
+}
+
+bool DirListBox::setPath(const QString& text) {
+    const QString p = normalised(text);
+    if (p.isEmpty()) return false;
+    const QString native = platform::drives::toNative(p);
+    if (native.isEmpty() || !QFileInfo(native).isDir()) return false;
+    const bool changed = p.compare(path_, Qt::CaseInsensitive) != 0;
+    path_ = p;
+    fill();
+    if (changed) Q_EMIT pathChanged();
+    return true;
+}
+
+void DirListBox::fill() {
+    clear();
+    auto* here = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), path_.toLower());
+    here->setData(Qt::UserRole, path_);
+    here->setToolTip(path_);
+    addItem(here);
+    if (!isRoot(path_)) {
+        auto* up = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), QStringLiteral(".."));
+        up->setData(Qt::UserRole, parentOf(path_));
+        addItem(up);
+    }
+    for (const QString& name : platform::drives::subFolders(path_)) {
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), name);
+        item->setData(Qt::UserRole, childOf(path_, name));
+        addItem(item);
+    }
+    setCurrentRow(0);
+}
+
+QString DirListBox::pathOfRow(int r) const {
+    const QListWidgetItem* it = item(r);
+    return it ? it->data(Qt::UserRole).toString() : QString();
+}
+
+void DirListBox::enterRow(int r) {
+    const QString target = pathOfRow(r);
+    if (target.isEmpty() || target == path_) return;
+    if (!setPath(target)) Q_EMIT pathRefused();
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterRow(currentRow());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        if (!isRoot(path_) && !setPath(parentOf(path_))) Q_EMIT pathRefused();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+}  // namespace qor

@@ -1,0 +1,77 @@
+#include "shell/settings_load.h"
+
+#include <cmath>
+
+#include "platform/drives.h"
+#include "platform/messages.h"
+#include "shell/saved_game/check_number.h"
+#include "shell/settings_values.h"
+
+namespace qor {
+
+namespace {
+
+// Only the three states a window can have; anything else stored by hand
+// ("7", "-1", a word) starts the windows normal.
+int WindowStateFromText(const QString& text) {
+    const std::optional<double> n = ReadNumber(text);
+    if (!n) return 0;
+    const double r = std::round(*n);
+    if (r == 1.0) return 1;
+    if (r == 2.0) return 2;
+    return 0;
+}
+
+bool EnterSavedGamePath() {
+    const QChar drive = SavedGamePath.at(0);
+    if (!platform::drives::setCurrentDrive(drive)) return false;
+    return platform::drives::changeDirectory(SavedGamePath);
+}
+
+}  // namespace
+
+void LoadSettings() {
+    SavedGamePath = ReadSetting(QStringLiteral("SavedGameDir"), QString());
+    GamePath = ReadSetting(QStringLiteral("QorPath"), QString());
+    ScenarioExtension = ReadSetting(QStringLiteral("QorExtension"), QString());
+    SharedWindowState = WindowStateFromText(ReadSetting(QStringLiteral("WindowState"), QStringLiteral("0")));
+    NewItemQuantity = ReadSetting(QStringLiteral("ItemQuantity"), QStringLiteral("250"));
+    const QString equip = ReadSetting(QStringLiteral("EquipFlag"), QStringLiteral("0"));
+    const QString portraits = ReadSetting(QStringLiteral("CoolPortraits"), QStringLiteral("0"));
+    const QString sortBy = ReadSetting(QStringLiteral("ItemSortBy"), QStringLiteral("1"));
+    FilePattern = ReadSetting(QStringLiteral("FileSpec"), QStringLiteral("*.sgm"));
+
+    KeepEquipped = SettingToFlag(equip);
+    PortraitsByProfession = SettingToFlag(portraits);
+    SortAlphabetically = SettingToFlag(sortBy);
+
+    // A first run has no saved-game directory yet: it stays where the program
+    // was started, without a message, and names that place with its drive so
+    // that the places found from it later do not move with the current drive.
+    if (SavedGamePath.isEmpty()) {
+        SavedGamePath = platform::drives::currentDirectory();
+        return;
+    }
+    if (EnterSavedGamePath()) return;
+    platform::MsgBox(QStringLiteral("Drive not ready or available"), platform::StyleExclamation);
+    SavedGamePath = QStringLiteral("C:\\");
+    if (platform::drives::setCurrentDrive(QLatin1Char('C'))) platform::drives::changeDirectory(SavedGamePath);
+}
+
+QString WindowStateText(int state) {
+    return state >= 0 ? QLatin1Char(' ') + QString::number(state) : QString::number(state);
+}
+
+void StoreSettings(int fileChooserWindowState, const QString& patternText) {
+    WriteSetting(QStringLiteral("QorPath"), GamePath);
+    WriteSetting(QStringLiteral("QorExtension"), ScenarioExtension);
+    WriteSetting(QStringLiteral("WindowState"), WindowStateText(fileChooserWindowState));
+    WriteSetting(QStringLiteral("ItemQuantity"), NewItemQuantity);
+    WriteSetting(QStringLiteral("EquipFlag"), FlagToSetting(KeepEquipped));
+    WriteSetting(QStringLiteral("CoolPortraits"), FlagToSetting(PortraitsByProfession));
+    WriteSetting(QStringLiteral("ItemSortBy"), FlagToSetting(SortAlphabetically));
+    WriteSetting(QStringLiteral("SavedGameDir"), platform::drives::currentDirectory());
+    WriteSetting(QStringLiteral("FileSpec"), patternText);
+}
+
+}  // namespace qor
