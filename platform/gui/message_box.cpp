@@ -90,18 +90,23 @@ Answer showBox(const QString& text, int style) {
     QPointer<QWidget> focus = QApplication::focusWidget();
     const ButtonSet set = buttonsOf(style);
     QMessageBox::StandardButton clicked = QMessageBox::NoButton;
-    {
-        QuorlinBox box(iconOf(style), QStringLiteral("Quorlin"), text, QMessageBox::NoButton, window);
-        QList<QPushButton*> added;
-        for (QMessageBox::StandardButton b : set.buttons) added.append(box.addButton(b));
-        const int defaultIndex = (style >> 8) & 3;
-        box.setDefaultButton(added.value(defaultIndex, added.first()));
-        if (set.escape != QMessageBox::NoButton)
-            box.setEscapeButton(box.button(set.escape));
-        else
-            box.mustAnswer = true;
-        box.exec();
-        if (QAbstractButton* b = box.clickedButton()) clicked = box.standardButton(b);
+    // On the heap and guarded: the window it is shown over owns it and could
+    // go while the box waits.
+    QPointer<QuorlinBox> box = new QuorlinBox(iconOf(style), QStringLiteral("Quorlin"), text, QMessageBox::NoButton, window);
+    // The text is shown as written, never read as markup ("<" in a file name).
+    box->setTextFormat(Qt::PlainText);
+    QList<QPushButton*> added;
+    for (QMessageBox::StandardButton b : set.buttons) added.append(box->addButton(b));
+    const int defaultIndex = (style >> 8) & 3;
+    box->setDefaultButton(added.value(defaultIndex, added.first()));
+    if (set.escape != QMessageBox::NoButton)
+        box->setEscapeButton(box->button(set.escape));
+    else
+        box->mustAnswer = true;
+    box->exec();
+    if (box) {
+        if (QAbstractButton* b = box->clickedButton()) clicked = box->standardButton(b);
+        delete box;
     }
     giveBackFocus(window, focus);
     return answerOf(clicked, set);

@@ -24,6 +24,7 @@ RealBoxAnswer::RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysF
         seen->seen = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->textFormat = box->textFormat();
         seen->icon = box->icon();
         for (QAbstractButton* b : box->buttons()) seen->buttons.append(box->standardButton(b));
         if (box->defaultButton()) seen->defaultButton = box->standardButton(box->defaultButton());

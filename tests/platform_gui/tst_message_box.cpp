@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/gui/message_box.h"
@@ -87,6 +88,25 @@ private Q_SLOTS:
         RealBoxAnswer box(QMessageBox::Yes, {key});
         QCOMPARE(int(platform::MsgBox("question", style)), answer);
         QCOMPARE(box.seen().stayedOpenAfterKeys, stayedOpen);
+    }
+
+    void textIsShownAsWritten() {
+        const QString text = QStringLiteral("Error opening file <b>C:\\SAVES\\A&B.SGM</b>\n second line");
+        RealBoxAnswer box(QMessageBox::Ok);
+        platform::MsgBox(text, 16);
+        QCOMPARE(box.seen().text, text);
+        QCOMPARE(box.seen().textFormat, Qt::PlainText);
+    }
+
+    // The window under a question goes while it waits: no crash, and the
+    // answer is the one that changes nothing.
+    void windowGoneWhileTheBoxWaits() {
+        auto* window = new QWidget;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTimer::singleShot(50, [window] { delete window; });
+        QCOMPARE(platform::MsgBox("Do you wish to save your changes to the current file?", 51), Answer::Cancel);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void focusComesBackToTheWindow() {
