@@ -1,16 +1,165 @@
 #include "editors/qor_spells.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 
+#include "shell/gui/caption_font.h"
+#include "shell/gui/click_label.h"
+#include "editors/gui/numeric_box.h"
+#include "platform/gui/bitmaps.h"
 #include "shell/qor_navigation.h"
+#include "shell/saved_game/field_codec.h"
+#include "shell/settings_values.h"
 
-// Placeholder until the editor is built: a Cancel that returns to the chooser.
+namespace {
+constexpr int Upper = 2;   // 0 to 32,767
+constexpr int Lower = 2;
+constexpr int ColumnWidth = 216;
+constexpr int Margin = 22;
+constexpr int IconSize = 32;
+const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spells",  "Air_spells",
+                                                     "Earth_spells", "Mental_spells", "Divine_spells"};
+}  // namespace
+
 Qor_spells::Qor_spells() {
-    setWindowTitle(QStringLiteral("Quorlin - Character Editor"));
-    resize(400, 200);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->move(150, 80);
-    connect(cancel, &QPushButton::clicked, this, [this] { qor::ShowCharacterChooser(this); });
+    setWindowTitle(QStringLiteral("Edit Spells"));
+
+    // Created in tab order: box and list of each realm, then the buttons.
+    boxes_ = new NumericBoxArray(this);
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setStyleHint(QFont::SansSerif);
+    listFont.setPointSize(9);
+    for (int r = 0; r < qor::SpellRealmCount; ++r) {
+        NumericBox* b = boxes_->add(Upper, Lower, this);
+        b->setObjectName(QStringLiteral("Spell_pts(%1)").arg(r));
+
+        icons_[r] = new qor::ClickLabel(this);
+        icons_[r]->setObjectName(QStringLiteral("SpellIcons(%1)").arg(r));
+        icons_[r]->setScaledContents(true);
+        titles_[r] = new qor::ClickLabel(QString::fromLatin1(qor::SpellRealm(r).title), this);
+        titles_[r]->setObjectName(QStringLiteral("Label1(%1)").arg(r));
+        titles_[r]->setFont(qor::CaptionFont(14));
+        for (qor::ClickLabel* l : {icons_[r], titles_[r]})
+            connect(l, &qor::ClickLabel::clicked, this, [this, r] { boxes_->box(r)->setFocus(Qt::OtherFocusReason); });
+
+        lists_[r] = new QListWidget(this);
+        lists_[r]->setObjectName(QString::fromLatin1(ListNames[r]));
+        lists_[r]->setSelectionMode(QAbstractItemView::SingleSelection);
+        lists_[r]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lists_[r]->setFont(listFont);
+        lists_[r]->installEventFilter(this);
+        connect(lists_[r], &QListWidget::itemDoubleClicked, this, [this, r] { Select_Spell(lists_[r]); });
+    }
+
+    Spells_OK = new QPushButton(QStringLiteral("&Done"), this);
+    Spells_OK->setObjectName(QStringLiteral("Spells_OK"));
+    SelectAll = new QPushButton(QStringLiteral("&Select All"), this);
+    SelectAll->setObjectName(QStringLiteral("SelectAll"));
+    SPELLS_EXIT = new QPushButton(QStringLiteral("&Cancel"), this);
+    SPELLS_EXIT->setObjectName(QStringLiteral("SPELLS_EXIT"));
+
+    boxes_->setButtons(SPELLS_EXIT, Spells_OK);
+    connect(Spells_OK, &QPushButton::clicked, this, [this] { Spells_OK_Click(); });
+    connect(SPELLS_EXIT, &QPushButton::clicked, this, [this] { SPELLS_EXIT_Click(); });
+    connect(SelectAll, &QPushButton::clicked, this, [this] { SelectAll_Click(); });
+    for (QPushButton* b : {Spells_OK, SPELLS_EXIT, SelectAll}) b->setAutoDefault(true);
+
+    layOut();
+    QWidget* previous = nullptr;
+    for (int r = 0; r < qor::SpellRealmCount; ++r) {
+        if (previous) setTabOrder(previous, boxes_->box(r));
+        setTabOrder(boxes_->box(r), lists_[r]);
+        previous = lists_[r];
+    }
+    setTabOrder(previous, Spells_OK);
+    setTabOrder(Spells_OK, SelectAll);
+    setTabOrder(SelectAll, SPELLS_EXIT);
 }
 
-void Qor_spells::Form_Load() {}
+void Qor_spells::layOut() {
+    // Two rows of three realms; each list tall enough for the largest realm
+    // of its row, so that no list needs to scroll.
+    const int rowHeight = lists_[0]->fontMetrics().height() + 3;
+    int y = Margin;
+    for (int row = 0; row < 2; ++row) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) {
+            const qor::SpellRealmInfo& realm = qor::SpellRealm(3 * row + c);
+            most = std::max(most, realm.last - realm.first + 1);
+        }
+        const int listHeight = most * rowHeight + 6;
+        for (int c = 0; c < 3; ++c) {
+            const int r = 3 * row + c;
+            const int x = Margin + c * (ColumnWidth + 14);
+            icons_[r]->setGeometry(x, y, IconSize, IconSize);
+            titles_[r]->setGeometry(x + IconSize + 8, y, 100, IconSize);
+            boxes_->box(r)->setGeometry(x + ColumnWidth - 60, y + 5, 60, 23);
+            lists_[r]->setGeometry(x, y + IconSize + 6, ColumnWidth, listHeight);
+        }
+        y += IconSize + 6 + listHeight + 16;
+    }
+    const int width = 2 * Margin + 3 * ColumnWidth + 2 * 14;
+    SPELLS_EXIT->setGeometry(Margin, y + 4, 100, 32);
+    SelectAll->setGeometry((width - 100) / 2, y + 4, 100, 32);
+    Spells_OK->setGeometry(width - Margin - 100, y + 4, 100, 32);
+    setFixedSize(width, y + 4 + 32 + Margin);
+}
+
+NumericBox* Qor_spells::Spell_pts(int r) const { return boxes_->box(r); }
+
+void Qor_spells::Form_Load() {
+    applyWindowState(qor::SharedWindowState);
+    for (int r = 0; r < qor::SpellRealmCount; ++r)
+        icons_[r]->setPixmap(platform::LoadResPicture(QString::fromLatin1(qor::SpellRealm(r).icon)));
+    qor::SpellInit();
+    qor::SpellSet();
+    Loadspells(false);
+    SpellPointSet();
+}
+
+void Qor_spells::Loadspells(bool lClearList) {
+    for (int r = 0; r < qor::SpellRealmCount; ++r) {
+        if (lClearList) lists_[r]->clear();
+        lists_[r]->addItems(qor::RealmEntries(r));
+    }
+}
+
+void Qor_spells::Select_Spell(QListWidget* oObject) {
+    // A list can hold the focus without a selected entry: then there is
+    // nothing to toggle.
+    const QList<QListWidgetItem*> selected = oObject->selectedItems();
+    if (selected.isEmpty()) return;
+    QListWidgetItem* item = selected.first();
+    item->setText(qor::ToggleSpellEntry(item->text()));
+}
+
+void Qor_spells::SpellPointSet() {
+    for (int r = 0; r < qor::SpellRealmCount; ++r) boxes_->box(r)->setText(qor::SpellPointText(r));
+}
+
+void Qor_spells::SpellPointSave() {
+    for (int r = 0; r < qor::SpellRealmCount; ++r) qor::SaveSpellPoints(r, boxes_->box(r)->text());
+}
+
+bool Qor_spells::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        for (QListWidget* list : lists_)
+            if (list == watched) Select_Spell(list);
+    }
+    return QorForm::eventFilter(watched, event);
+}
+
+void Qor_spells::SelectAll_Click() {
+    qor::MarkAllSpells();
+    Loadspells(true);
+}
+
+void Qor_spells::Spells_OK_Click() {
+    if (boxes_->focusGivenBack()) return;
+    qor::SaveSpells();
+    SpellPointSave();
+    qor::ShowCharacterChooser(this);
+}
+
+void Qor_spells::SPELLS_EXIT_Click() { qor::ShowCharacterChooser(this); }

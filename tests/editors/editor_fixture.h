@@ -1,0 +1,56 @@
+#pragma once
+// A synthetic saved game with a chosen member, and an editor opened on it the
+// way the character chooser opens one: built, loaded, shown, active.
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/qor_form.h"
+#include "support/saved_game_builder.h"
+
+class EditorFixture {
+public:
+    EditorFixture();
+    ~EditorFixture();
+
+    // Puts the game into the image with member `member` chosen.
+    void choose(int member);
+
+    // Bytes of the chosen member's record as the image holds them now.
+    QByteArray field(int recordOffset, int length) const;
+    std::uint32_t number(int recordOffset, int n) const;
+    // The image as it was chosen, with the given change to the member.
+    QByteArray expectedWith(const std::function<void(SavedGameBuilder&)>& change) const;
+
+    SavedGameBuilder game{3000, 3};
+    int member = 1;
+
+private:
+    QTemporaryDir store_;
+};
+
+// Opens an editor as the chooser does; null (and a failed test) if it does
+// not come up active.
+template <class Form>
+QPointer<Form> openEditor() {
+    auto* form = new Form;
+    form->Form_Load();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form)) {
+        QTest::qFail("editor window never became active", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return QPointer<Form>(form);
+}
+
+// Whether the editor has unloaded (Done or Cancel): its deletion is deferred.
+bool unloadedForm(QorForm* form, bool gone);
+template <class Form>
+bool unloaded(const QPointer<Form>& form) {
+    return unloadedForm(form.data(), form.isNull()) || form.isNull();
+}
+
+// Closes every window left open (the chooser an editor returned to).
+void closeAllWindows();
