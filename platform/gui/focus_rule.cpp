@@ -85,7 +85,8 @@ QWidget* FocusRule::focusedControl() const { return d->focusedControl(); }
 bool FocusRule::eventFilter(QObject* watched, QEvent* event) { return QObject::eventFilter(watched, event); }
 
 void FocusRule::focusMoved(QWidget* now) {
-    if (!d->inWindow(now)) return;
+    // A window that is hidden (closing, or being deleted) has no moves to report.
+    if (!d->inWindow(now) || !d->window->isVisible()) return;
     // A move made by a running handler is taken up when the handler returns.
     if (d->dispatching) return;
     // The window coming back to the front (a message box closing over it,

@@ -60,6 +60,17 @@ private Q_SLOTS:
         if (found) QCOMPARE(p.size(), QSize(3, 2));
     }
 
+    // The program's own bitmaps, compiled into the forms library, by the
+    // names the windows ask for.
+    void programBitmaps_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"GREYBACK", "splash", "char_0", "Char_13", "pictframe", "divine"}) QTest::newRow(n) << n;
+    }
+    void programBitmaps() {
+        QFETCH(QString, name);
+        QVERIFY(!platform::LoadResPicture(name).isNull());
+    }
+
     void pictureFiles() {
         QTemporaryDir dir;
         QImage image(5, 4, QImage::Format_RGB32);
