@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QSet>
 
-
 namespace platform {
 
 struct FocusRule::Impl {
@@ -101,7 +100,6 @@ void FocusRule::focusMoved(QWidget* now) {
 
 void FocusRule::dispatch(QWidget* target) {
     bool alive = true;
-    bool* previousAlive = d->alive;
     d->alive = &alive;
     d->dispatching = true;
 
@@ -139,7 +137,7 @@ void FocusRule::dispatch(QWidget* target) {
         next = d->focusedControl();
     }
     d->dispatching = false;
-    d->alive = previousAlive;
+    d->alive = nullptr;
 }
 
 }  // namespace platform

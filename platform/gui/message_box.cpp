@@ -92,7 +92,8 @@ Answer showBox(const QString& text, int style) {
     QMessageBox::StandardButton clicked = QMessageBox::NoButton;
     // On the heap and guarded: the window it is shown over owns it and could
     // go while the box waits.
-    QPointer<QuorlinBox> box = new QuorlinBox(iconOf(style), QStringLiteral("Quorlin"), text, QMessageBox::NoButton, window);
+    QPointer<QuorlinBox> box =
+        new QuorlinBox(iconOf(style), QStringLiteral("Quorlin"), text, QMessageBox::NoButton, window);
     // The text is shown as written, never read as markup ("<" in a file name).
     box->setTextFormat(Qt::PlainText);
     QList<QPushButton*> added;
