@@ -1,5 +1,8 @@
 // The settings store keeps texts exactly, in a folder a test chooses.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +64,19 @@ private Q_SLOTS:
         // Names with separators stay flat names.
         platform::WriteStoreText("Start/up", "a\\b", "odd");
         QCOMPARE(platform::ReadStoreText("Start/up", "a\\b", "d"), QStringLiteral("odd"));
+    }
+
+    // A store that cannot be written (its folder is a file): a warning, the
+    // defaults, no crash.
+    void unwritableStore() {
+        QTemporaryDir other;
+        QFile blocker(other.path() + "/blocker");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        platform::setStoreFolder(other.path() + "/blocker");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings could not be stored"));
+        platform::WriteStoreText("Startup", "FileSpec", "*.dbs");
+        QCOMPARE(platform::ReadStoreText("Startup", "FileSpec", "*.sgm"), QStringLiteral("*.sgm"));
     }
 
     void handEditedFileIsRead() {

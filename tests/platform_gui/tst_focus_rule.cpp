@@ -33,6 +33,8 @@ struct Form {
     std::function<void()> onGotB;
 
     Form() {
+        // Made before the controls, as every window of the program makes it.
+        rule = new FocusRule(&window);
         auto* layout = new QVBoxLayout(&window);
         a = new QLineEdit(&window);
         b = new QLineEdit(&window);
@@ -45,7 +47,6 @@ struct Form {
         for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(button),
                            static_cast<QWidget*>(c)})
             layout->addWidget(w);
-        rule = new FocusRule(&window);
         for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(button),
                            static_cast<QWidget*>(c)}) {
             rule->onGotFocus(w, [this, w] {
