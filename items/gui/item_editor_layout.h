@@ -1,0 +1,53 @@
+#pragma once
+// Design positions of the item editor in pixels (the form was laid out at
+// 15 twips per pixel). The inner height 545 is the design height: a window
+// of another height moves the buttons and sizes the tree, the list and the
+// slot rows by the difference (Qor_item::SetCoords).
+#include <QRect>
+
+namespace qor::item_editor_layout {
+
+constexpr int FormWidth = 690;
+constexpr int DesignHeight = 545;
+// Heights at or below this leave the layout as it is (a minimized window).
+constexpr int SmallestLaidOutHeight = 330;
+
+// The picker column.
+constexpr int PickerLeft = 5;
+constexpr int PickerTop = 5;
+constexpr int PickerWidth = 385;
+constexpr int TreeHeight = 500;
+constexpr int TabStripHeight = 106;
+constexpr int ListTop = 115;
+constexpr int ListHeight = 390;
+constexpr int OptionRowHeight = 18;
+
+// The slot rows.
+constexpr int SlotsLeft = 400;
+constexpr int SlotsTop = 5;
+constexpr int IconSide = 25;
+constexpr int SlotOptionSize = 16;
+constexpr int SlotTextWidth = 250;
+constexpr int SlotTextHeight = 16;
+
+// The buttons along the bottom.
+constexpr int ButtonTop = 515;
+constexpr int ButtonWidth = 85;
+constexpr int ButtonHeight = 25;
+constexpr int HelpLeft = 5;
+constexpr int SettingsLeft = 100;
+constexpr int CancelLeft = 495;
+constexpr int DoneLeft = 590;
+
+// The information frame over the right-hand part of the picker.
+constexpr QRect FrameRect{150, 112, 236, 350};
+constexpr int PictureLeft = 10;
+constexpr int PictureTop = 22;
+constexpr int MarksLeft = 120;
+constexpr int UnusableTop = 26;
+constexpr int CursedTop = 46;
+constexpr QRect LabelRect{8, 80, 220, 262};
+// Space kept between a tall picture and the label below it.
+constexpr int LabelGap = 6;
+
+}  // namespace qor::item_editor_layout

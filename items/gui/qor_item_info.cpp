@@ -1,0 +1,97 @@
+// The "Item Information" frame of the item editor: filling it for a picked
+// item, and hiding it again as the mouse moves away.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "items/gui/item_editor_layout.h"
+#include "items/item_description.h"
+#include "items/qor_item.h"
+#include "platform/gui/bitmaps.h"
+#include "platform/gui/option_button.h"
+
+namespace layout = qor::item_editor_layout;
+
+namespace {
+// A move this far, or farther, from the press hides the frame.
+constexpr int HideDistance = 100;
+}  // namespace
+
+void Qor_item::ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber) {
+    const qor::ItemInformation info = qor::GatherItemInformation(nGroup, nSubGroup, nItemNumber);
+    // A picture file that cannot be read as a picture shows no picture.
+    const QPixmap picture = info.picturePath.isEmpty() ? QPixmap() : platform::LoadPictureFile(info.picturePath);
+    QRect label = layout::LabelRect;
+    if (picture.isNull()) {
+        ItemPicture->hide();
+    } else {
+        ItemPicture->setPixmap(picture);
+        ItemPicture->adjustSize();
+        ItemPicture->show();
+        // A picture taller than the design space pushes the text down.
+        const int below = ItemPicture->geometry().bottom() + layout::LabelGap;
+        if (below > label.top()) label.setTop(qMin(below, label.bottom() - 40));
+    }
+    ItemLabel->setGeometry(label);
+    ItemLabel->setText(info.displayText());
+    ItemFrame->show();
+    ItemFrame->raise();
+    Unusable->setVisible(info.unusable);
+    Cursed->setVisible(info.cursed);
+}
+
+void Qor_item::HideInfoOnMove(int y) {
+    if (qAbs(y - PressY) >= HideDistance) ItemFrame->hide();
+}
+
+void Qor_item::mousePressEvent(QMouseEvent* event) {
+    PressY = qRound(event->position().y());
+    QorForm::mousePressEvent(event);
+}
+
+void Qor_item::mouseMoveEvent(QMouseEvent* event) {
+    if (ItemFrame->isVisible()) ItemFrame->hide();
+    QorForm::mouseMoveEvent(event);
+}
+
+void Qor_item::mouseReleaseEvent(QMouseEvent* event) {
+    ItemFrame->hide();
+    QorForm::mouseReleaseEvent(event);
+}
+
+// A click on a row's name or picture selects the row's slot: its option
+// button takes the focus, which selects it. When the button cannot take
+// the focus (the rows were not all read), the slot is chosen all the same.
+void Qor_item::SlotRow_Click(int index) {
+    if (!Item[index]->setFocusByCode()) Item[index]->select();
+}
+
+bool Qor_item::eventFilter(QObject* watched, QEvent* event) {
+    int row = -1;
+    bool icon = false;
+    for (int i = 0; i < SlotCount && row < 0; ++i) {
+        if (watched == ItemText[i]) row = i;
+        if (watched == ItemIcon[i]) {
+            row = i;
+            icon = true;
+        }
+    }
+    if (row < 0) return QorForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (icon) ItemFrame->hide();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+            SlotRow_Click(row);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return QorForm::eventFilter(watched, event);
+    }
+}

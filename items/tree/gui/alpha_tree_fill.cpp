@@ -1,0 +1,29 @@
+#include "items/tree/gui/alpha_tree_fill.h"
+
+#include "items/tree/alpha_tree.h"
+#include "platform/gui/tree_view.h"
+
+namespace qor {
+
+using platform::TreeView;
+
+void AddBranchesAndFirstLeaves(TreeView& tree) {
+    TreeView::Node* last = nullptr;
+    for (int branch = 0; branch < BranchTotal; ++branch)
+        last = tree.add(RootNodeKey(), TreeView::Child, BranchKey(branch), BranchLabel(branch));
+    tree.ensureVisible(last);
+    for (int branch = 0; branch < BranchTotal; ++branch) {
+        const TreeLeaf leaf = BranchFirstLeaf(branch);
+        tree.add(BranchKey(branch), TreeView::Child, leaf.key, leaf.text);
+    }
+}
+
+void AddRemainingLeaves(TreeView& tree, int nodeIndex) {
+    const int branch = BranchOfNodeIndex(nodeIndex);
+    if (branch < 0) return;
+    const QString parent = BranchKey(branch);
+    for (const TreeLeaf& leaf : RemainingBranchLeaves(nodeIndex))
+        tree.add(parent, TreeView::Child, leaf.key, leaf.text);
+}
+
+}  // namespace qor

@@ -1,0 +1,54 @@
+#pragma once
+// The world an item editor test runs in: a drive C: in a temporary folder
+// with a saved-game folder and a game folder holding a synthetic scenario
+// database, the settings store in a temporary folder, the item table
+// loaded, and a synthetic saved game whose member 1 is the chosen one.
+//
+//   EditorWorld world;
+//   world.setSlot(4, 1);              // DAGGER in slot 4
+//   world.install();
+//   Qor_item* editor = world.openEditor();
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include "items/qor_item.h"
+#include "support/saved_game_builder.h"
+#include "support/scenario_builder.h"
+#include "support/temp_drives.h"
+
+class EditorWorld {
+public:
+    static constexpr int Member = 1;
+
+    EditorWorld();
+    ~EditorWorld();
+
+    // Slot bytes of the chosen member before install(): item number and
+    // picture (sub-group) byte; the other slot bytes are left as they are.
+    void setSlot(int slot, int itemNumber, int subGroup = 0);
+    void setRecordByte(int recordOffset, int value);
+    // A picture file "item_<n>.bmp" in the saved-game folder: a real bitmap,
+    // or bytes that are no picture.
+    void addSavedGamePicture(int pictureNumber, const QColor& colour, QSize size = QSize(32, 32));
+    void addBrokenPicture(int pictureNumber);
+
+    SavedGameBuilder game{6000, 3};
+    ScenarioBuilder scenario;
+    bool writeScenario = true;
+
+    // Writes the files, maps the drive and sets the run's state: image,
+    // party, chosen member, paths and the item settings.
+    void install();
+    // A new editor, loaded and shown, its window active.
+    Qor_item* openEditor();
+
+    // The chosen member's record as the image holds it now.
+    QByteArray recordBytes(int recordOffset, int length) const;
+    int imageIndex(int recordOffset) const { return game.indexOf(Member, recordOffset); }
+
+    static void closeAllForms();
+
+private:
+    TempDrives drives_;
+    QTemporaryDir store_;
+};

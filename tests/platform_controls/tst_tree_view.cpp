@@ -1,0 +1,230 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "platform/gui/tree_view.h"
+
+using platform::TreeView;
+
+// A move as the window system reports it: to the window, which hands it to
+// the widget under the pointer (a move of the cursor alone raises none
+// on the offscreen platform).
+inline void moveMouse(QWidget* widget, QPoint pos) {
+    QWidget* top = widget->window();
+    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, pos));
+}
+
+class TstTreeView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void addNumbersNodesInOrderOfAddition();
+    void addRefusesBadKeysAndRelatives_data();
+    void addRefusesBadKeysAndRelatives();
+    void textKeepsTrailingBlanks();
+    void ensureVisibleOpensEveryAncestorOutermostFirst();
+    void expandHandlerMayAddChildrenThatShow();
+    void expanderOnChildlessNodeRaisesExpand();
+    void hitTestAndMouseEventsUseControlCoordinates();
+    void pressOnEmptySpaceKeepsSelection();
+    void doubleClickRaisesDblClick();
+    void hideSelectionFollowsFocus();
+};
+
+void TstTreeView::addNumbersNodesInOrderOfAddition() {
+    TreeView tree;
+    auto* root = tree.add("R", "Root");
+    QVERIFY(root);
+    auto* a = tree.add("R", TreeView::Child, "a", "A");
+    auto* b = tree.add("R", TreeView::Child, "b", "B");
+    auto* a1 = tree.add("a", TreeView::Child, "a1", "A1");
+    QCOMPARE(TreeView::nodeIndex(root), 1);
+    QCOMPARE(TreeView::nodeIndex(a), 2);
+    QCOMPARE(TreeView::nodeIndex(b), 3);
+    QCOMPARE(TreeView::nodeIndex(a1), 4);
+    QCOMPARE(tree.nodeCount(), 4);
+    QCOMPARE(tree.nodeAtIndex(4), a1);
+    QCOMPARE(tree.node("b"), b);
+    // The last child of its relative, whatever was added in between.
+    QCOMPARE(a1->parent(), a);
+    QCOMPARE(root->indexOfChild(b), 1);
+    QCOMPARE(TreeView::nodeKey(a1), QString("a1"));
+}
+
+void TstTreeView::addRefusesBadKeysAndRelatives_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("key already present") << "R" << "x";
+    QTest::newRow("key of the root again") << "x" << "R";
+    QTest::newRow("missing relative") << "nowhere" << "y";
+    QTest::newRow("empty key") << "R" << "";
+    QTest::newRow("key differs only in case is a new key") << "R" << "X";
+}
+
+void TstTreeView::addRefusesBadKeysAndRelatives() {
+    QFETCH(QString, relative);
+    QFETCH(QString, key);
+    TreeView tree;
+    tree.add("R", "Root");
+    tree.add("R", TreeView::Child, "x", "X");
+    auto* added = tree.add(relative, TreeView::Child, key, "new");
+    if (key == "X") {
+        QVERIFY(added);
+        QCOMPARE(TreeView::nodeIndex(added), 3);
+        return;
+    }
+    QVERIFY(!added);
+    QCOMPARE(tree.nodeCount(), 2);
+    // A refused add uses up no index.
+    QCOMPARE(TreeView::nodeIndex(tree.add("R", TreeView::Child, "z", "Z")), 3);
+}
+
+void TstTreeView::textKeepsTrailingBlanks() {
+    TreeView tree;
+    const QString name = QString("DAGGER").leftJustified(27, ' ');
+    auto* node = tree.add("001", name);
+    QCOMPARE(TreeView::nodeText(node), name);
+    QCOMPARE(TreeView::nodeText(node).size(), 27);
+}
+
+void TstTreeView::ensureVisibleOpensEveryAncestorOutermostFirst() {
+    TreeView tree;
+    tree.resize(200, 60);
+    tree.add("R", "Root");
+    tree.add("R", TreeView::Child, "a", "A");
+    for (int i = 0; i < 30; ++i) tree.add("R", TreeView::Child, QString("f%1").arg(i), "filler");
+    auto* deep = tree.add("a", TreeView::Child, "a1", "A1");
+    auto* last = tree.add("R", TreeView::Child, "last", "Last");
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+    QStringList expanded;
+    connect(&tree, &TreeView::Expand, &tree, [&](QTreeWidgetItem* n) { expanded << TreeView::nodeKey(n); });
+    tree.ensureVisible(deep);
+    QCOMPARE(expanded, QStringList({"R", "a"}));
+    QVERIFY(!tree.visualItemRect(deep).isEmpty());
+
+    expanded.clear();
+    tree.ensureVisible(last);
+    QVERIFY(expanded.isEmpty());   // already open: no second Expand
+    QVERIFY(tree.viewport()->rect().intersects(tree.visualItemRect(last)));
+}
+
+void TstTreeView::expandHandlerMayAddChildrenThatShow() {
+    TreeView tree;
+    tree.add("R", "Root");
+    auto* branch = tree.add("R", TreeView::Child, "a", "A");
+    tree.add("a", TreeView::Child, "first", "first");
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.ensureVisible(branch);
+
+    int calls = 0;
+    connect(&tree, &TreeView::Expand, &tree, [&](QTreeWidgetItem* n) {
+        if (n != branch || calls++) return;
+        tree.add("a", TreeView::Child, "second", "second");
+    });
+    tree.setFocus();
+    tree.setCurrentItem(branch);
+    QTest::keyClick(tree.viewport(), Qt::Key_Right);   // the user opens the branch
+    QVERIFY(branch->isExpanded());
+    QCOMPARE(branch->childCount(), 2);
+    QVERIFY(!tree.visualItemRect(tree.node("second")).isEmpty());
+
+    QTest::keyClick(tree.viewport(), Qt::Key_Left);
+    QTest::keyClick(tree.viewport(), Qt::Key_Right);
+    QCOMPARE(calls, 2);   // raised on every expansion; the handler decides
+    QCOMPARE(branch->childCount(), 2);
+}
+
+void TstTreeView::expanderOnChildlessNodeRaisesExpand() {
+    TreeView tree;
+    auto* lonely = tree.add("R", "Root");
+    tree.setShowsExpander(lonely, true);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy spy(&tree, &TreeView::Expand);
+    tree.setFocus();
+    tree.setCurrentItem(lonely);
+    QTest::keyClick(tree.viewport(), Qt::Key_Right);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstTreeView::hitTestAndMouseEventsUseControlCoordinates() {
+    TreeView tree;
+    tree.resize(200, 150);
+    auto* root = tree.add("R", "Root");
+    tree.add("R", TreeView::Child, "a", "A");
+    auto* b = tree.add("R", TreeView::Child, "b", "B");
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.ensureVisible(b);
+
+    const QPoint inViewport = tree.visualItemRect(b).center();
+    const QPoint inControl = tree.viewport()->mapTo(&tree, inViewport);
+    QCOMPARE(tree.hitTest(inControl), b);
+    QCOMPARE(tree.hitTest(QPoint(inControl.x(), tree.height() - 3)), nullptr);
+    QCOMPARE(tree.hitTest(tree.viewport()->mapTo(&tree, tree.visualItemRect(root).center())), root);
+
+    QSignalSpy down(&tree, &TreeView::MouseDown);
+    QSignalSpy move(&tree, &TreeView::MouseMove);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ShiftModifier, inViewport);
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(down.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(down.at(0).at(1).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QCOMPARE(down.at(0).at(2).toInt(), inControl.x());
+    QCOMPARE(down.at(0).at(3).toInt(), inControl.y());
+    QCOMPARE(tree.selectedNode(), b);
+
+    // Moves with no button held are reported too.
+    moveMouse(tree.viewport(), inViewport + QPoint(0, 5));
+    QTRY_VERIFY(move.count() >= 1);
+    QCOMPARE(move.last().at(3).toInt(), inControl.y() + 5);
+}
+
+void TstTreeView::pressOnEmptySpaceKeepsSelection() {
+    TreeView tree;
+    tree.resize(200, 150);
+    auto* root = tree.add("R", "Root");
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    tree.setSelectedNode(root);
+    QSignalSpy down(&tree, &TreeView::MouseDown);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(20, tree.viewport()->height() - 3));
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(tree.selectedNode(), root);
+}
+
+void TstTreeView::doubleClickRaisesDblClick() {
+    TreeView tree;
+    auto* root = tree.add("R", "Root");
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    QSignalSpy spy(&tree, &TreeView::DblClick);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(root).center());
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(root).center());
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstTreeView::hideSelectionFollowsFocus() {
+    QWidget window;
+    auto* tree = new TreeView(&window);
+    auto* other = new QTreeWidget(&window);
+    other->move(0, 200);
+    tree->add("R", "Root");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QColor standard = QPalette().color(QPalette::Active, QPalette::Highlight);
+
+    other->setFocus();
+    QCOMPARE(tree->palette().color(QPalette::Active, QPalette::Highlight),
+             tree->palette().color(QPalette::Active, QPalette::Base));
+    tree->setFocus();
+    QCOMPARE(tree->palette().color(QPalette::Active, QPalette::Highlight), standard);
+
+    tree->setHideSelection(false);
+    other->setFocus();
+    QCOMPARE(tree->palette().color(QPalette::Active, QPalette::Highlight), standard);
+    QCOMPARE(tree->palette().color(QPalette::Inactive, QPalette::Highlight), standard);
+}
+
+QTEST_MAIN(TstTreeView)
+#include "tst_tree_view.moc"
