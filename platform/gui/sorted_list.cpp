@@ -53,8 +53,10 @@ SortedList::SortedList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) Q_EMIT Click();
+    // The current row changes before the selection does; Click reports the
+    // selection, so that the handler finds the new entry selected.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (listIndex() >= 0) Q_EMIT Click();
     });
 }
 
@@ -98,8 +100,8 @@ QString SortedList::listText(int index) const {
 }
 
 int SortedList::listIndex() const {
-    const QListWidgetItem* entry = currentItem();
-    return entry && entry->isSelected() ? row(entry) : -1;
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
 }
 
 void SortedList::setListIndex(int index) {

@@ -95,6 +95,9 @@ void TstSortedList::clickFollowsSelectionAndDoubleClick() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy click(&list, &SortedList::Click);
     QSignalSpy dbl(&list, &SortedList::DblClick);
+    // The handler of Click finds the new entry selected.
+    QList<int> seen;
+    connect(&list, &SortedList::Click, &list, [&] { seen << list.listIndex(); });
 
     list.setListIndex(1);
     QCOMPARE(click.count(), 1);
@@ -108,6 +111,7 @@ void TstSortedList::clickFollowsSelectionAndDoubleClick() {
     QCOMPARE(click.count(), 3);
     QCOMPARE(list.listIndex(), 1);
 
+    QCOMPARE(seen, QList<int>({1, 2, 1}));
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onC);
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, onC);
     QCOMPARE(dbl.count(), 1);

@@ -1,0 +1,287 @@
+// The item editor's "Item Information" frame: its texts, marks and picture
+// from the scenario database and the picture files, and the mouse rules
+// that hide it again.
+#include <QtTest>
+
+#include "editor_actions.h"
+#include "editor_world.h"
+#include "items/item_description.h"
+#include "shell/settings_values.h"
+#include "support/scripted_answers.h"
+
+namespace {
+constexpr int Dagger = 1;   // ItemGroup 0, ItemSubGroup 0
+constexpr int Musket = 264;   // ItemGroup 3, ItemSubGroup 114
+const QString MusketKey = QStringLiteral("008001060000003114000164000000000000");
+
+// A record everybody may use, with nothing to describe but its value.
+ItemRecordBytes usableRecord() {
+    ItemRecordBytes r;
+    r.set(50, 0xFFFF, 2).set(52, 0xFFFF, 2).set(54, 3);
+    return r;
+}
+
+void showDagger(Qor_item* editor) {
+    actions::chooseOption(editor, 1, 1);   // "&Close Range "
+    actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
+}
+}  // namespace
+
+class TstItemEditorFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void workedExampleFillsTheLabel();
+    void marksFollowTheRecordAndTheMember_data();
+    void marksFollowTheRecordAndTheMember();
+    void treeLeafShowsItsOwnKind();
+    void picturesShowWhenTheyAreBitmaps();
+    void slotIconsComeFromThePictureFiles();
+    void movesInThePickerHideFromADistanceOf100_data();
+    void movesInThePickerHideFromADistanceOf100();
+    void movesOverIconsAndTheFormHide_data();
+    void movesOverIconsAndTheFormHide();
+    void missingDatabaseWarnsOnceAndShowsNothing_data();
+    void missingDatabaseWarnsOnceAndShowsNothing();
+};
+
+void TstItemEditorFrame::workedExampleFillsTheLabel() {
+    EditorWorld world;
+    ItemRecordBytes r;
+    r.set(22, 250, 3).set(32, 1).set(33, 4).set(40, 19).set(44, 25).set(64, 254).set(70, 3);
+    world.scenario.setRecord(Dagger, r.bytes());
+    world.install();
+    Qor_item* editor = world.openEditor();
+    QVERIFY(editor->ScenarioOpen);
+    QVERIFY(!editor->ItemFrame->isVisible());
+    showDagger(editor);
+    QVERIFY(editor->ItemFrame->isVisible());
+    QCOMPARE(editor->ItemFrame->title(), QString("Item Information"));
+    QCOMPARE(editor->ItemLabel->text(), QString("Close Range Weapon\n"
+                                                "Value: 250\n"
+                                                "Damage: 1 - 4\n"
+                                                "Resists: Fire 30 %\n"
+                                                "Spl. Attack: Poison 25%\n"
+                                                "Armor Class: -2\n"
+                                                "Mode of Attack: Swing\n"
+                                                "Mode of Attack: Thrust/Shoot\n"));
+    // In front of the list it was picked from.
+    QWidget* top = editor->childAt(editor->ItemFrame->geometry().center());
+    QVERIFY(top == editor->ItemFrame || editor->ItemFrame->isAncestorOf(top));
+}
+
+void TstItemEditorFrame::marksFollowTheRecordAndTheMember_data() {
+    QTest::addColumn<int>("raceMask");
+    QTest::addColumn<int>("genderMask");
+    QTest::addColumn<int>("professionMask");
+    QTest::addColumn<int>("curse");
+    QTest::addColumn<bool>("unusable");
+    QTest::addColumn<bool>("cursed");
+    // The member: race 8, gender 1, profession 3.
+    QTest::newRow("anyone, not cursed") << 0xFFFF << 3 << 0xFFFF << 0 << false << false;
+    QTest::newRow("race 8 is bit 0 of byte 53") << 0x0100 << 3 << 0xFFFF << 0 << false << false;
+    QTest::newRow("race 8 barred") << 0xFEFF << 3 << 0xFFFF << 0 << true << false;
+    QTest::newRow("gender mask 0 bars everybody") << 0xFFFF << 0 << 0xFFFF << 0 << true << false;
+    QTest::newRow("gender mask 1 admits gender 0 only") << 0xFFFF << 1 << 0xFFFF << 0 << true << false;
+    QTest::newRow("gender mask 2 admits gender 1") << 0xFFFF << 2 << 0xFFFF << 0 << false << false;
+    QTest::newRow("profession 3 barred") << 0xFFFF << 3 << 0xFFF7 << 0 << true << false;
+    QTest::newRow("cursed") << 0xFFFF << 3 << 0xFFFF << 7 << false << true;
+    QTest::newRow("both marks") << 0 << 3 << 0xFFFF << 1 << true << true;
+}
+
+void TstItemEditorFrame::marksFollowTheRecordAndTheMember() {
+    QFETCH(int, raceMask);
+    QFETCH(int, genderMask);
+    QFETCH(int, professionMask);
+    QFETCH(int, curse);
+    QFETCH(bool, unusable);
+    QFETCH(bool, cursed);
+    EditorWorld world;
+    world.setRecordByte(qor::RaceOffset, 8);
+    world.setRecordByte(qor::GenderOffset, 1);
+    world.setRecordByte(qor::ProfessionOffset, 3);
+    ItemRecordBytes r;
+    r.set(50, professionMask, 2).set(52, raceMask, 2).set(54, genderMask).set(61, curse);
+    world.scenario.setRecord(Dagger, r.bytes());
+    world.install();
+    Qor_item* editor = world.openEditor();
+    showDagger(editor);
+    QCOMPARE(editor->Unusable->isVisible(), unusable);
+    QCOMPARE(editor->Cursed->isVisible(), cursed);
+    QCOMPARE(editor->Unusable->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
+    EditorWorld world;
+    world.scenario.setRecord(Musket, usableRecord().set(22, 1200, 3).bytes());
+    for (int offset : {qor::RaceOffset, qor::GenderOffset, qor::ProfessionOffset}) world.setRecordByte(offset, 0);
+    world.install();
+    qor::SortAlphabetically = true;
+    Qor_item* editor = world.openEditor();
+    actions::expandNode(editor, "a07");
+    actions::pressNode(editor, MusketKey);
+    QVERIFY(editor->ItemFrame->isVisible());
+    QCOMPARE(editor->ItemLabel->text(), QString("Firearm\nValue: 1200\n"));
+    QVERIFY(!editor->Unusable->isVisible());
+}
+
+void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
+    EditorWorld world;
+    world.addSavedGamePicture(0, Qt::red, QSize(40, 30));   // DAGGER's picture
+    world.addBrokenPicture(114);                              // MUSKET's
+    world.install();
+    Qor_item* editor = world.openEditor();
+    showDagger(editor);
+    QVERIFY(editor->ItemPicture->isVisible());
+    QCOMPARE(editor->ItemPicture->size(), QSize(40, 30));
+    // A file that is no picture: no picture, no message, the rest shown.
+    ScriptedAnswers boxes;
+    actions::chooseOption(editor, 1, 3);   // "&Firearms && Accessories"
+    actions::clickEntry(editor, actions::rowOfItem(editor, Musket));
+    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(!editor->ItemPicture->isVisible());
+    QVERIFY(editor->ItemLabel->text().startsWith("Firearm\n"));
+    // Shown again with the next item that has one.
+    showDagger(editor);
+    QVERIFY(editor->ItemPicture->isVisible());
+    QCOMPARE(editor->ItemPicture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+void TstItemEditorFrame::slotIconsComeFromThePictureFiles() {
+    EditorWorld world;
+    world.setSlot(0, Dagger, 0);
+    world.setSlot(1, Musket, 114);
+    world.setSlot(2, Dagger, 77);   // the slot's own picture byte counts
+    world.addSavedGamePicture(0, Qt::blue);
+    world.addBrokenPicture(114);
+    ScriptedAnswers boxes;   // neither file gives a message
+    world.install();
+    Qor_item* editor = world.openEditor();
+    QVERIFY(!editor->ItemIcon[0]->pixmap().isNull());
+    QVERIFY(editor->ItemIcon[1]->pixmap().isNull());
+    QVERIFY(editor->ItemIcon[2]->pixmap().isNull());
+    QVERIFY(editor->ItemIcon[1]->isVisible());
+    // Placing an item sets the icon from the item's own sub-group.
+    actions::clickSlotName(editor, 2);
+    showDagger(editor);
+    actions::doubleClickEntry(editor, actions::rowOfItem(editor, Dagger));
+    QVERIFY(!editor->ItemIcon[2]->pixmap().isNull());
+    QVERIFY(editor->LastPicturePath.endsWith("item_0.bmp", Qt::CaseInsensitive));
+}
+
+void TstItemEditorFrame::movesInThePickerHideFromADistanceOf100_data() {
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<bool>("shown");
+    for (bool tree : {false, true}) {
+        const char* view = tree ? "tree" : "list";
+        QTest::addRow("%s: 99 below keeps it", view) << tree << 99 << true;
+        QTest::addRow("%s: 100 below hides it", view) << tree << 100 << false;
+        QTest::addRow("%s: 99 above keeps it", view) << tree << -99 << true;
+        QTest::addRow("%s: 100 above hides it", view) << tree << -100 << false;
+    }
+}
+
+void TstItemEditorFrame::movesInThePickerHideFromADistanceOf100() {
+    QFETCH(bool, tree);
+    QFETCH(int, distance);
+    QFETCH(bool, shown);
+    EditorWorld world;
+    world.install();
+    qor::SortAlphabetically = tree;
+    Qor_item* editor = world.openEditor();
+    QWidget* control = nullptr;
+    if (tree) {
+        actions::expandNode(editor, "a02");
+        // A leaf half-way down, with room to move both ways.
+        const QPoint middle(40, editor->ItemList->viewport()->height() / 2);
+        QTreeWidgetItem* leaf = editor->ItemList->itemAt(middle);
+        QVERIFY(leaf && leaf->parent() && leaf->parent()->parent());
+        QTest::mouseClick(editor->ItemList->viewport(), Qt::LeftButton, {}, middle);
+        control = editor->ItemList;
+    } else {
+        actions::chooseOption(editor, 1, 0);
+        actions::clickEntry(editor, 12);
+        control = editor->ItemListBox;
+    }
+    QVERIFY(editor->ItemFrame->isVisible());
+    const int pressY = editor->PressY;
+    QVERIFY(pressY + distance > 0 && pressY + distance < control->height());
+    actions::moveMouse(control, QPoint(12, pressY + distance / 2));
+    QVERIFY(editor->ItemFrame->isVisible());
+    actions::moveMouse(control, QPoint(12, pressY + distance));
+    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+    actions::moveMouse(control, QPoint(12, pressY));   // back: not shown again
+    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+}
+
+void TstItemEditorFrame::movesOverIconsAndTheFormHide_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("slot icon") << "icon" << false;
+    QTest::newRow("form surface") << "form" << false;
+    QTest::newRow("release on the form") << "release" << false;
+    QTest::newRow("slot name") << "name" << true;
+    QTest::newRow("slot option") << "option" << true;
+    QTest::newRow("button") << "button" << true;
+    QTest::newRow("tab strip") << "tabs" << true;
+    QTest::newRow("category option") << "category" << true;
+    QTest::newRow("the frame itself") << "frame" << true;
+}
+
+void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
+    QFETCH(QString, over);
+    QFETCH(bool, shown);
+    EditorWorld world;
+    world.install();
+    Qor_item* editor = world.openEditor();
+    showDagger(editor);
+    QVERIFY(editor->ItemFrame->isVisible());
+    const QPoint surface(395, 300);   // between the picker and the slot icons
+    QCOMPARE(editor->childAt(surface), nullptr);
+    if (over == "icon") actions::moveMouse(editor->ItemIcon[6], QPoint(4, 4));
+    if (over == "form") actions::moveMouse(editor, surface);
+    if (over == "release") {
+        QTest::mouseClick(editor, Qt::LeftButton, {}, surface);
+        QCOMPARE(editor->PressY, surface.y());
+    }
+    if (over == "name") actions::moveMouse(editor->ItemText[6], QPoint(4, 4));
+    if (over == "option") actions::moveMouse(editor->Item[6], QPoint(4, 4));
+    if (over == "button") actions::moveMouse(editor->Done, QPoint(4, 4));
+    if (over == "tabs") actions::moveMouse(editor->ItemTabStrip, QPoint(editor->ItemTabStrip->width() - 4, 10));
+    if (over == "category") actions::moveMouse(editor->Weapons[4], QPoint(4, 4));
+    if (over == "frame") actions::moveMouse(editor->ItemFrame, QPoint(30, 30));
+    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+}
+
+void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing_data() {
+    QTest::addColumn<QString>("gamePath");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("folder without the database") << "C:\\WIZGOLD\\" << true;
+    QTest::newRow("no game folder known") << " " << false;
+    QTest::newRow("empty game folder") << "" << false;
+}
+
+void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing() {
+    QFETCH(QString, gamePath);
+    QFETCH(bool, warns);
+    EditorWorld world;
+    world.writeScenario = false;
+    world.setSlot(0, Dagger);
+    world.install();
+    qor::GamePath = gamePath;
+    Qor_item* editor = nullptr;
+    {
+        ScriptedAnswers boxes;
+        if (warns) boxes.expect("Unable to access Scenario File", 48);
+        editor = world.openEditor();
+        QVERIFY(!editor->ScenarioOpen);
+        showDagger(editor);
+        QVERIFY(!editor->ItemFrame->isVisible());
+        QVERIFY(boxes.allShown());
+    }
+    QCOMPARE(editor->ItemText[0]->text(), QString("DAGGER").leftJustified(27));
+    QCOMPARE(editor->SelectedSlot, 1);
+}
+
+QTEST_MAIN(TstItemEditorFrame)
+#include "tst_item_editor_frame.moc"
