@@ -89,7 +89,9 @@ void Qor_base::layOut() {
     for (int i = qor::BoxLevel; i <= qor::BoxGold; ++i) {
         const int y = RowTop + RowStep * (i - qor::BoxLevel);
         labels_[i + 1]->setGeometry(RightLabelX, y, RightBoxX - RightLabelX - 6, BoxHeight);
-        boxes_->box(i)->setGeometry(RightBoxX, y, i == qor::BoxGold ? 100 : 70, BoxHeight);
+        // Right edges in line with Gold and the experience boxes.
+        const int w = i == qor::BoxGold ? 100 : 70;
+        boxes_->box(i)->setGeometry(RightBoxX + 100 - w, y, w, BoxHeight);
     }
 
     const int headingY = RowTop + RowStep * 8 + 12;
@@ -106,8 +108,9 @@ void Qor_base::layOut() {
     }
     auto* Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(RightBoxX, boxes_->box(qor::BoxTotal)->y() - 8, 100, 3);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setLineWidth(2);
+    Line1->setGeometry(RightBoxX, boxes_->box(qor::BoxTotal)->y() - 10, 100, 2);
 
     BASE_CANCEL->setGeometry(LeftLabelX, height() - 56, 100, 32);
     BASE_OK->setGeometry(width() - 34 - 100, height() - 56, 100, 32);

@@ -30,7 +30,7 @@ const QString MaximizeWarning = QStringLiteral(
 
 Qor_skills::Qor_skills() {
     setWindowTitle(QStringLiteral("Edit Skills"));
-    setFixedSize(740, 584);
+    setFixedSize(724, 584);
 
     // Created in tab order: the boxes, then Done, Maximize and Cancel.
     boxes_ = new NumericBoxArray(this);

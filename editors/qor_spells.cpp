@@ -15,7 +15,8 @@
 namespace {
 constexpr int Upper = 2;   // 0 to 32,767
 constexpr int Lower = 2;
-constexpr int ColumnWidth = 216;
+constexpr int WidestColumn = 216;
+constexpr int NarrowestColumn = 170;
 constexpr int Margin = 22;
 constexpr int IconSize = 32;
 const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spells",  "Air_spells",
@@ -46,7 +47,10 @@ Qor_spells::Qor_spells() {
         lists_[r] = new QListWidget(this);
         lists_[r]->setObjectName(QString::fromLatin1(ListNames[r]));
         lists_[r]->setSelectionMode(QAbstractItemView::SingleSelection);
+        // The spell number at the end of each entry stands beyond the list's
+        // width, out of sight: neither scrolled to nor elided.
         lists_[r]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        lists_[r]->setTextElideMode(Qt::ElideNone);
         lists_[r]->setFont(listFont);
         lists_[r]->installEventFilter(this);
         connect(lists_[r], &QListWidget::itemDoubleClicked, this, [this, r] { Select_Spell(lists_[r]); });
@@ -77,10 +81,25 @@ Qor_spells::Qor_spells() {
     setTabOrder(SelectAll, SPELLS_EXIT);
 }
 
+// A list narrow enough that the spell number after the 41 blanks of even the
+// shortest entry stays out of sight.
+static int columnWidth(const QListWidget* list) {
+    const QFontMetrics metrics(list->font());
+    int nearest = WidestColumn;
+    for (int k = 1; k <= qor::SpellCount; ++k) {
+        const QString before = QStringLiteral("[x] ") + qor::SpellName(k) + qor::SpellSeparator();
+        nearest = std::min(nearest, metrics.horizontalAdvance(before) + 2 * list->frameWidth());
+    }
+    return std::max(NarrowestColumn, nearest - 4);
+}
+
 void Qor_spells::layOut() {
     // Two rows of three realms; each list tall enough for the largest realm
     // of its row, so that no list needs to scroll.
-    const int rowHeight = lists_[0]->fontMetrics().height() + 3;
+    lists_[0]->addItem(QStringLiteral("[x] Mg"));
+    const int rowHeight = lists_[0]->sizeHintForRow(0);
+    const int ColumnWidth = columnWidth(lists_[0]);
+    lists_[0]->clear();
     int y = Margin;
     for (int row = 0; row < 2; ++row) {
         int most = 0;
@@ -88,13 +107,13 @@ void Qor_spells::layOut() {
             const qor::SpellRealmInfo& realm = qor::SpellRealm(3 * row + c);
             most = std::max(most, realm.last - realm.first + 1);
         }
-        const int listHeight = most * rowHeight + 6;
+        const int listHeight = most * rowHeight + 2 * lists_[0]->frameWidth() + 4;
         for (int c = 0; c < 3; ++c) {
             const int r = 3 * row + c;
             const int x = Margin + c * (ColumnWidth + 14);
             icons_[r]->setGeometry(x, y, IconSize, IconSize);
-            titles_[r]->setGeometry(x + IconSize + 8, y, 100, IconSize);
-            boxes_->box(r)->setGeometry(x + ColumnWidth - 60, y + 5, 60, 23);
+            titles_[r]->setGeometry(x + IconSize + 8, y, ColumnWidth - IconSize - 8 - 56, IconSize);
+            boxes_->box(r)->setGeometry(x + ColumnWidth - 52, y + 5, 52, 23);
             lists_[r]->setGeometry(x, y + IconSize + 6, ColumnWidth, listHeight);
         }
         y += IconSize + 6 + listHeight + 16;
