@@ -18,6 +18,10 @@ struct SeenBox {
     bool stayedOpenAfterKeys = false;
 };
 
+// Shows a window and makes it the active one; a bare X server has no window
+// manager to do that. False when it did not become active.
+bool showActive(class QWidget* window);
+
 class RealBoxAnswer {
 public:
     explicit RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysFirst = {});

@@ -60,11 +60,7 @@ struct Form {
         }
     }
 
-    bool showAndSettle() {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) return false;
-        return true;
-    }
+    bool showAndSettle() { return showActive(&window); }
 };
 
 }  // namespace
@@ -274,11 +270,8 @@ private Q_SLOTS:
         QWidget other;
         auto* edit = new QLineEdit(&other);
         Q_UNUSED(edit);
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(&other));
+        QVERIFY(showActive(&f.window));
         QCOMPARE(QApplication::focusWidget(), f.b);
         QVERIFY(f.log.isEmpty());
         // The other window's focus is not this window's business either.
@@ -293,14 +286,11 @@ private Q_SLOTS:
         QVERIFY(f.showAndSettle());
         QTest::mouseClick(f.b, Qt::LeftButton);
         QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(showActive(&other));
         f.log.clear();
         f.c->setFocus();
         QVERIFY(f.log.isEmpty());
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(&f.window));
         QCOMPARE(f.log, (QStringList{"lost B", "got C"}));
         f.log.clear();
         QTest::mouseClick(f.b, Qt::LeftButton);
@@ -326,8 +316,7 @@ private Q_SLOTS:
         rule.onLostFocus(combo, [&] { log << "lost combo"; });
         rule.onGotFocus(spin, [&] { log << "got spin"; });
         rule.onLostFocus(spin, [&] { log << "lost spin"; });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(&window));
         log.clear();
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QCOMPARE(log, QStringList{"got combo"});
@@ -354,8 +343,7 @@ private Q_SLOTS:
         QStringList log;
         rule.onGotFocus(combo, [&] { log << "got combo"; });
         rule.onLostFocus(combo, [&] { log << "lost combo"; });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(&window));
         combo->setFocus(Qt::TabFocusReason);
         QCOMPARE(log, QStringList{"got combo"});
         combo->showPopup();

@@ -102,8 +102,7 @@ private Q_SLOTS:
     // answer is the one that changes nothing.
     void windowGoneWhileTheBoxWaits() {
         auto* window = new QWidget;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(showActive(window));
         QTimer::singleShot(50, [window] { delete window; });
         QCOMPARE(platform::MsgBox("Do you wish to save your changes to the current file?", 51), Answer::Cancel);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -118,8 +117,7 @@ private Q_SLOTS:
         layout->addWidget(edit);
         layout->addWidget(other);
         layout->addWidget(button);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActive(&window));
         other->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), other);
 
