@@ -1,6 +1,5 @@
 #include "items/qor_item.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -142,11 +141,7 @@ void Qor_item::Form_Load() {
     show();
     // The chooser that opened the editor goes; while the editor is open it
     // is the only window.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<QorForm*>(w);
-        if (form && form != this && qstrcmp(form->metaObject()->className(), "Qor_choose_char") == 0)
-            form->Unload();
-    }
+    qor::UnloadCharacterChooser();
     OpenScenario();
     DisplayItems();
     for (int n = 1; n <= BranchCount; ++n) BranchPending[n] = true;

@@ -47,7 +47,8 @@ constexpr int MarksLeft = 120;
 constexpr int UnusableTop = 26;
 constexpr int CursedTop = 46;
 constexpr QRect LabelRect{8, 80, 220, 262};
-// Space kept between a tall picture and the label below it.
+// Space kept between a tall picture and the label below it, and below the label.
 constexpr int LabelGap = 6;
+constexpr int LabelMinimumHeight = 40;
 
 }  // namespace qor::item_editor_layout

@@ -30,10 +30,15 @@ void Qor_item::ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber) {
         ItemPicture->show();
         // A picture taller than the design space pushes the text down.
         const int below = ItemPicture->geometry().bottom() + layout::LabelGap;
-        if (below > label.top()) label.setTop(qMin(below, label.bottom() - 40));
+        if (below > label.top()) label.setTop(qMin(below, label.bottom() - layout::LabelMinimumHeight));
     }
-    ItemLabel->setGeometry(label);
     ItemLabel->setText(info.displayText());
+    // The label and the frame end below the last line rather than leave an
+    // empty yellow field under a short description.
+    const int needed = ItemLabel->heightForWidth(label.width());
+    if (needed > 0) label.setHeight(qBound(layout::LabelMinimumHeight, needed, label.height()));
+    ItemLabel->setGeometry(label);
+    ItemFrame->resize(ItemFrame->width(), label.bottom() + 1 + layout::LabelGap);
     ItemFrame->show();
     ItemFrame->raise();
     Unusable->setVisible(info.unusable);

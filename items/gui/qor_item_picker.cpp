@@ -1,6 +1,7 @@
 // The item picker of the item editor: the tree, the tab strip with its
 // three frames of category options, and the sorted list.
 #include <QFrame>
+#include <QGroupBox>
 
 #include "items/gui/item_editor_layout.h"
 #include "items/item_slot.h"
@@ -131,6 +132,8 @@ void Qor_item::Tabstripclick(int& Index) {
 }
 
 void Qor_item::Option_GotFocus(CategoryTab tab, int index) {
+    // The frame describes an entry of the list that is going.
+    ItemFrame->hide();
     ItemListBox->clear();
     platform::OptionButton* const* options =
         tab == CategoryTab::Weapons ? Weapons : tab == CategoryTab::Armor ? Armor : TabItems;

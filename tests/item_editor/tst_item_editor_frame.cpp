@@ -226,6 +226,7 @@ void TstItemEditorFrame::movesOverIconsAndTheFormHide_data() {
     QTest::newRow("tab strip") << "tabs" << true;
     QTest::newRow("category option") << "category" << true;
     QTest::newRow("the frame itself") << "frame" << true;
+    QTest::newRow("another category refills the list") << "refill" << false;
 }
 
 void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
@@ -250,6 +251,7 @@ void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
     if (over == "tabs") actions::moveMouse(editor->ItemTabStrip, QPoint(editor->ItemTabStrip->width() - 4, 10));
     if (over == "category") actions::moveMouse(editor->Weapons[4], QPoint(4, 4));
     if (over == "frame") actions::moveMouse(editor->ItemFrame, QPoint(30, 30));
+    if (over == "refill") actions::chooseOption(editor, 1, 2);
     QCOMPARE(editor->ItemFrame->isVisible(), shown);
 }
 
