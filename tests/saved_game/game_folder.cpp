@@ -5,25 +5,21 @@
 #include "platform/drives.h"
 #include "support/saved_game_builder.h"
 
-GameFolder::GameFolder() : previousDrives_(qgetenv("QUORLIN_DRIVES")) {
-    if (!dir_.isValid()) return;
-    qputenv("QUORLIN_DRIVES", QByteArray("C=") + QFile::encodeName(dir_.path()));
-    platform::drives::reloadDriveMap();
+GameFolder::GameFolder() {
+    if (!drives_.isValid()) return;
+    folder_ = drives_.addDrive('C');
+    drives_.apply();
     ready_ = platform::drives::currentDrive() == QLatin1Char('C') && platform::drives::changeDirectory("C:\\");
 }
 
-GameFolder::~GameFolder() {
-    qputenv("QUORLIN_DRIVES", previousDrives_);
-    platform::drives::reloadDriveMap();
+QString GameFolder::nativePath(const QString& name) const {
+    return name.isEmpty() ? folder_ : folder_ + QLatin1Char('/') + name;
 }
 
-bool GameFolder::write(const QString& name, const SavedGameBuilder& game) const {
-    return game.writeFile(nativePath(name));
-}
+bool GameFolder::write(const QString& name, const SavedGameBuilder& game) { return write(name, game.bytes()); }
 
-bool GameFolder::write(const QString& name, const QByteArray& bytes) const {
-    QFile file(nativePath(name));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+bool GameFolder::write(const QString& name, const QByteArray& bytes) {
+    return !drives_.makeFile(name, bytes).isEmpty();
 }
 
 QByteArray GameFolder::read(const QString& name) const {

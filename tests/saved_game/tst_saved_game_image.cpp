@@ -29,6 +29,11 @@ bool load(const QString& name, int members) {
     return qor::Fileloaded(name);
 }
 
+// GAME1.SGM in the folder, holding the game, and loaded.
+bool loadGame(GameFolder& folder, const SavedGameBuilder& game) {
+    return folder.isValid() && folder.write("GAME1.SGM", game) && load("GAME1.SGM", game.members());
+}
+
 void chooseMember(int m) {
     qor::CharacterIndex = m;
     qor::CharacterOffset = m * qor::CharacterRecordSize;
@@ -146,12 +151,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, answers);
 
         GameFolder folder;
-        QVERIFY(folder.isValid());
         const SavedGameBuilder game = partyOfFour();
-        QVERIFY(folder.write("GAME1.SGM", game));
+        QVERIFY(loadGame(folder, game));
         if (!bytes.isEmpty()) QVERIFY(folder.write(name, bytes));
         if (name == "FOLDER.SGM") QVERIFY(QDir(folder.nativePath(QString())).mkdir(name));
-        QVERIFY(load("GAME1.SGM", 4));
         chooseMember(2);
         qor::PutBytes(QByteArray(1, 'Q'), 370, 1);
         const QByteArray edited = qor::SavedGameImage;
@@ -190,10 +193,8 @@ private Q_SLOTS:
     void failedSaveChangesNothing() {
         QFETCH(int, fault);
         GameFolder folder;
-        QVERIFY(folder.isValid());
         const SavedGameBuilder game = partyOfFour();
-        QVERIFY(folder.write("GAME1.SGM", game));
-        QVERIFY(load("GAME1.SGM", 4));
+        QVERIFY(loadGame(folder, game));
         chooseMember(0);
         qor::PutBytes(qor::MakeBytes(1234, 2), 36, 2);
         const QByteArray edited = qor::SavedGameImage;
@@ -223,9 +224,7 @@ private Q_SLOTS:
 
     void saveTwiceNeedsANewLoad() {
         GameFolder folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(folder.write("GAME1.SGM", partyOfFour()));
-        QVERIFY(load("GAME1.SGM", 4));
+        QVERIFY(loadGame(folder, partyOfFour()));
         QVERIFY(qor::WriteSavedGame());
         ScriptedAnswers boxes;
         boxes.expect(SaveError, 16);
@@ -258,10 +257,8 @@ private Q_SLOTS:
         QFETCH(bool, written);
 
         GameFolder folder;
-        QVERIFY(folder.isValid());
         const SavedGameBuilder game = partyOfFour();
-        QVERIFY(folder.write("GAME1.SGM", game));
-        QVERIFY(load("GAME1.SGM", 4));
+        QVERIFY(loadGame(folder, game));
         chooseMember(1);
         if (edit) qor::PutBytes(QByteArray(1, 'X'), 376, 1);
         const QByteArray edited = qor::SavedGameImage;
