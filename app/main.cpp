@@ -15,6 +15,5 @@ int main(int argc, char** argv) {
     // The title window starts the run; the program ends with its last window.
     auto* title = new Qor_main;
     title->Form_Load();
-    title->show();
     return app.exec();
 }

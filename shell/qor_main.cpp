@@ -97,6 +97,9 @@ void Qor_main::Form_Load() {
     qor::BackgroundPicture = platform::LoadResPicture(QStringLiteral("greyback"));
     continuePicture_ = platform::LoadResPicture(QStringLiteral("Continue"));
     aboutPicture_ = platform::LoadResPicture(QStringLiteral("about"));
+    // The title is up before the search can report, so that its message has
+    // the program's window behind it.
+    show();
 
     qor::ResetSavedGame();
     qor::MaximizeWarned = false;

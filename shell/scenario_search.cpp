@@ -60,6 +60,8 @@ void Apply(const Place& place) {
 
 }  // namespace
 
+// A folder that is not there is a miss, as for a file search on Windows;
+// only a drive that cannot be read makes the search fail.
 ScenarioHit ScenarioHitTest(const QString& pattern, const QString& marker) {
     QString found;
     switch (platform::drives::findFirst(pattern, &found)) {
@@ -68,7 +70,9 @@ ScenarioHit ScenarioHitTest(const QString& pattern, const QString& marker) {
     case platform::drives::Find::NotFound: return ScenarioHit::Miss;
     case platform::drives::Find::Failed: break;
     }
-    return ScenarioHit::Failed;
+    const bool hasDrive = pattern.size() >= 2 && pattern.at(1) == QLatin1Char(':');
+    const QChar drive = hasDrive ? pattern.at(0) : platform::drives::currentDrive();
+    return platform::drives::driveReady(drive) ? ScenarioHit::Miss : ScenarioHit::Failed;
 }
 
 QString ScenarioNotFoundMessage() {
@@ -76,8 +80,12 @@ QString ScenarioNotFoundMessage() {
                           "  No item pictures or item information will be displayed\n");
 }
 
+// Nothing stored (a first run) is no stored place: "SCENARIO.*" alone would
+// find the saved-game directory's database and keep the empty path and
+// extension, naming no file.
 bool ScenarioSearch() {
     for (const Place& place : kPlaces) {
+        if (place.root == Root::None && GamePath.isEmpty()) continue;
         const ScenarioHit hit = ScenarioHitTest(PatternOf(place), QString::fromLatin1(place.marker));
         if (hit == ScenarioHit::Hit) {
             Apply(place);

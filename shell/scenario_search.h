@@ -9,8 +9,8 @@ enum class ScenarioHit { Hit, Miss, Failed };
 
 // The first file whose name matches the pattern (a directory part and a name
 // that may hold "*"), matched without regard to case: a hit when the name
-// found, in upper case, contains the marker. A search that cannot be made
-// (a drive not ready, a folder that does not exist) is Failed, not a miss.
+// found, in upper case, contains the marker. A folder that does not exist is
+// a miss; a search on a drive that is not ready is Failed.
 ScenarioHit ScenarioHitTest(const QString& pattern, const QString& marker);
 
 // The start-up search. Sets GamePath and ScenarioExtension from the first

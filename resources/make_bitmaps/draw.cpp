@@ -47,9 +47,10 @@ QFont sans(int pixelSize, bool bold) {
     return f;
 }
 
-void shadowText(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int flags) {
-    p.setPen(QColor(0, 0, 0, 200));
-    p.drawText(r.translated(2, 2), flags, text);
+void shadowText(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int flags,
+                const QColor& shadow) {
+    p.setPen(shadow);
+    p.drawText(r.translated(1, 1), flags, text);
     p.setPen(colour);
     p.drawText(r, flags, text);
 }
@@ -69,7 +70,10 @@ void stoneButton(QPainter& p, const QRect& r, const QString& caption, bool lit) 
     p.setBrush(g);
     p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 6, 6);
     p.setFont(serif(16, true));
-    shadowText(p, r, caption, lit ? QColor(60, 24, 0) : QColor(236, 226, 200));
+    if (lit)
+        shadowText(p, r, caption, QColor(70, 28, 0), Qt::AlignCenter, QColor(255, 244, 200, 180));
+    else
+        shadowText(p, r, caption, QColor(236, 226, 200));
     p.restore();
 }
 

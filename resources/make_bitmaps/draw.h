@@ -26,7 +26,8 @@ void grain(QImage& image, const QRect& area, int strength, quint32 seed);
 QFont serif(int pixelSize, bool bold = true);
 QFont sans(int pixelSize, bool bold = false);
 // Text centred in a rectangle with a dark shadow.
-void shadowText(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int flags = Qt::AlignCenter);
+void shadowText(QPainter& p, const QRect& r, const QString& text, const QColor& colour, int flags = Qt::AlignCenter,
+                const QColor& shadow = QColor(0, 0, 0, 200));
 // A raised stone button with its caption; lit = the hover picture.
 void stoneButton(QPainter& p, const QRect& r, const QString& caption, bool lit);
 

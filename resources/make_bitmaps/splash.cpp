@@ -233,13 +233,13 @@ void sword(QPainter& p) {
 
 void title(QPainter& p) {
     p.setFont(draw::serif(64, true));
-    draw::shadowText(p, QRect(390, 14, 340, 80), QStringLiteral("Quorlin"), QColor(236, 196, 90),
+    draw::shadowText(p, QRect(240, 14, 340, 80), QStringLiteral("Quorlin"), QColor(236, 196, 90),
                      Qt::AlignRight | Qt::AlignVCenter);
     p.setFont(draw::serif(18, false));
-    draw::shadowText(p, QRect(390, 92, 340, 26), QStringLiteral("Character Editor"), QColor(220, 210, 190),
+    draw::shadowText(p, QRect(240, 92, 340, 26), QStringLiteral("Character Editor"), QColor(220, 210, 190),
                      Qt::AlignRight | Qt::AlignVCenter);
     p.setFont(draw::serif(13, false));
-    draw::shadowText(p, QRect(330, 120, 400, 22), QStringLiteral("for the saved games of Wizardry(r) 7"),
+    draw::shadowText(p, QRect(180, 120, 400, 22), QStringLiteral("for the saved games of Wizardry(r) 7"),
                      QColor(190, 180, 160), Qt::AlignRight | Qt::AlignVCenter);
     // The seven, on a red seal beside the name.
     QRadialGradient seal(QPointF(748, 92), 22);

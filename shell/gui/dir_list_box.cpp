@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include "platform/drives.h"
@@ -35,7 +36,6 @@ QString normalised(const QString& text) {
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { enterRow(row(item)); });
 }
 
 bool DirListBox::setPath(const QString& text) {
@@ -78,6 +78,12 @@ void DirListBox::enterRow(int r) {
     const QString target = pathOfRow(r);
     if (target.isEmpty() || target == path_) return;
     if (!setPath(target)) Q_EMIT pathRefused();
+}
+
+void DirListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (QListWidgetItem* it = itemAt(event->position().toPoint())) enterRow(row(it));
 }
 
 void DirListBox::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,604 @@
+// The file chooser in a real window: lists, loading, the save questions and
+// buttons after a load, a save and No, Save & Exit and Exit.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/drives.h"
+#include "platform/end_program.h"
+#include "platform/gui/focus_rule.h"
+#include "platform/settings_store.h"
+#include "shell/gui/dir_list_box.h"
+#include "shell/gui/drive_list_box.h"
+#include "shell/gui/file_list_box.h"
+#include "shell/qor_choose_char.h"
+#include "shell/qor_choose_file.h"
+#include "shell/qor_navigation.h"
+#include "shell/run_state.h"
+#include "shell/saved_game/party_scan.h"
+#include "shell/saved_game/saved_game_file.h"
+#include "shell/saved_game/saved_game_image.h"
+#include "shell/settings_values.h"
+#include "shell_fixture.h"
+#include "support/scripted_answers.h"
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes to the current file?");
+const QString kListQuestion = QStringLiteral("Do you wish to save the changes to the current file?");
+
+// Four saved games (one in lower case) and a text file in C:\SAVES, a
+// folder below it, and drives D (not ready) and E.
+void addGames(ShellFixture& f) {
+    QVERIFY(!f.addGame("AAA.SGM", 6).isEmpty());
+    QVERIFY(!f.addGame("BBB.SGM", 6).isEmpty());
+    QVERIFY(!f.addGame("ccc.sgm", 6).isEmpty());
+    QVERIFY(!f.addGame("DDD.SGM", 2).isEmpty());
+    f.drives().makeFile("C:\\SAVES\\notes.txt", "notes");
+    f.drives().makeFile("C:\\SAVES\\OLD\\EEE.SGM", QByteArray(100, 0));
+    f.drives().addMissingDrive('D');
+    f.drives().addDrive('E');
+    f.drives().makeFile("E:\\GAME.SGM", QByteArray(100, 0));
+    f.apply();
+}
+
+Qor_choose_file* openChooser() {
+    auto* w = static_cast<Qor_choose_file*>(qor::OpenFileChooser());
+    if (!QTest::qWaitForWindowActive(w)) qWarning("file chooser not active");
+    return w;
+}
+
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names.append(list->item(i)->text());
+    return names;
+}
+
+void clickItem(QListWidget* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void doubleClickItem(QListWidget* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Loads the file at a position of the list with a double-click and comes
+// back from the character chooser with its Done, as a user does.
+void loadAndReturn(int row, int members = 6) {
+    Qor_choose_file* w = openChooser();
+    ScriptedAnswers boxes;
+    if (members < 6) boxes.expect(qor::PartyQuestion(members), 52, platform::Answer::Yes);
+    w->File1->setFocus(Qt::MouseFocusReason);
+    w->File1->selectIndex(row);
+    w->ProcessFile();
+    auto* chooser = ShellFixture::openWindow<Qor_choose_char>();
+    QVERIFY(chooser);
+    QTest::mouseClick(chooser->SelectArea[4], Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestQorChooseFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { ShellFixture::closeAll(); }
+    void firstArrival();
+    void tabOrder();
+    void threeWaysToLoad_data();
+    void threeWaysToLoad();
+    void nothingSelected_data();
+    void nothingSelected();
+    void failedLoadStays();
+    void rememberedPosition_data();
+    void rememberedPosition();
+    void continueQuestion_data();
+    void continueQuestion();
+    void exitQuestion_data();
+    void exitQuestion();
+    void listQuestionNo();
+    void listQuestionYesAndItsOwnBox();
+    void listQuestionAfterTopFile();
+    void saveThenNoQuestions();
+    void saveFails();
+    void saveAndExit();
+    void saveAndExitFailsStays();
+    void patternBox_data();
+    void patternBox();
+    void patternWithAPath();
+    void emptyStoredPattern();
+    void directories();
+    void drives();
+    void closeBoxAsks();
+};
+
+void TestQorChooseFile::firstArrival() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quorlin - Character Editor"));
+    QVERIFY(!w->Save->isEnabled());
+    QVERIFY(!w->SaveExit->isEnabled());
+    QCOMPARE(w->File1->fileName(), QString());
+    QCOMPARE(listed(w->File1), (QStringList{"AAA.SGM", "BBB.SGM", "ccc.sgm", "DDD.SGM"}));
+    QCOMPARE(w->Text1->text(), QStringLiteral("*.sgm"));
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
+    QCOMPARE(listed(w->Dir1), (QStringList{"c:\\saves", "..", "OLD"}));
+    QCOMPARE(w->Drive1->drive(), QStringLiteral("c:"));
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QVERIFY(qor::PortraitErrorArmed);
+    QCOMPARE(w->OK_Main->text(), QStringLiteral("&Continue"));
+    QCOMPARE(w->SaveExit->text(), QStringLiteral("Save && &Exit"));
+}
+
+void TestQorChooseFile::tabOrder() {
+    ShellFixture f;
+    addGames(f);
+    qor::SavedGameImage = "changed";   // both save buttons enabled
+    qor::SavedGameImageAtLoad = "loaded";
+    Qor_choose_file* w = openChooser();
+    QVERIFY(w->Save->isEnabled());
+    w->OK_Main->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> order = {w->Dir1, w->Drive1, w->Quit, w->SaveExit, w->Save, w->Settings, w->Text1};
+    ScriptedAnswers boxes;
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    // The pattern box is followed by the file list, which asks as it is entered.
+    boxes.expect(kListQuestion, 51, platform::Answer::No);
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->File1);
+    QTest::keyClick(w->File1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->OK_Main);
+}
+
+void TestQorChooseFile::threeWaysToLoad_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("double-click") << "double-click";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Continue") << "Continue";
+}
+
+void TestQorChooseFile::threeWaysToLoad() {
+    QFETCH(QString, way);
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    QPointer<Qor_choose_file> alive(w);
+    if (way == "double-click") {
+        doubleClickItem(w->File1, 1);
+    } else if (way == "Enter") {
+        clickItem(w->File1, 1);
+        QTest::keyClick(w->File1, Qt::Key_Return);
+    } else {
+        clickItem(w->File1, 1);
+        QTest::mouseClick(w->OK_Main, Qt::LeftButton);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QVERIFY(ShellFixture::openWindow<Qor_choose_char>());
+    QCOMPARE(ShellFixture::openWindowCount(), 1);
+    QCOMPARE(qor::LoadedFileIndex, 1);
+    QCOMPARE(qor::SavedGameImage, f.fileBytes("SAVES/BBB.SGM"));
+    QCOMPARE(qor::PartySize, 6);
+}
+
+void TestQorChooseFile::nothingSelected_data() { threeWaysToLoad_data(); }
+
+void TestQorChooseFile::nothingSelected() {
+    QFETCH(QString, way);
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    ScriptedAnswers boxes;
+    if (way == "double-click") {
+        // A double-click below the last file selects nothing and loads nothing.
+        QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, QPoint(20, w->File1->viewport()->height() - 5));
+    } else if (way == "Enter") {
+        boxes.expect("You must first select a file", 64);
+        w->File1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->File1, Qt::Key_Return);
+    } else {
+        boxes.expect("You must first select a file", 64);
+        QTest::mouseClick(w->OK_Main, Qt::LeftButton);
+    }
+    QVERIFY(boxes.allShown());
+    QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
+    QVERIFY(!ShellFixture::openWindow<Qor_choose_char>());
+}
+
+void TestQorChooseFile::failedLoadStays() {
+    ShellFixture f;
+    addGames(f);
+    f.drives().makeFile("C:\\SAVES\\BIG.SGM", QByteArray(32768, 'A'));
+    f.apply();
+    Qor_choose_file* w = openChooser();
+    const int big = listed(w->File1).indexOf("BIG.SGM");
+    ScriptedAnswers boxes;
+    boxes.expect("Error opening file", 16);
+    doubleClickItem(w->File1, big);
+    QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
+    QCOMPARE(qor::LoadedFileIndex, 0);
+    QVERIFY(qor::SavedGameImage.isEmpty());
+}
+
+void TestQorChooseFile::rememberedPosition_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("position 3 is selected again") << 3 << "DDD.SGM";
+    QTest::newRow("position 0 is not") << 0 << "";
+}
+
+void TestQorChooseFile::rememberedPosition() {
+    QFETCH(int, row);
+    QFETCH(QString, selected);
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(row, row == 3 ? 2 : 6);
+    auto* w = ShellFixture::openWindow<Qor_choose_file>();
+    QVERIFY(w);
+    QCOMPARE(w->File1->fileName(), selected);
+    QVERIFY(!w->Save->isEnabled());   // nothing changed
+}
+
+void TestQorChooseFile::continueQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(platform::Answer::Yes);
+    QTest::newRow("No") << int(platform::Answer::No);
+    QTest::newRow("Cancel") << int(platform::Answer::Cancel);
+}
+
+void TestQorChooseFile::continueQuestion() {
+    QFETCH(int, answer);
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(2);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';   // an editor's Done
+    Qor_choose_file* w = openChooser();
+    QVERIFY(w->Save->isEnabled());
+    QVERIFY(w->SaveExit->isEnabled());
+    QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
+    w->File1->selectIndex(0);
+    ScriptedAnswers boxes;
+    boxes.expect(kSaveQuestion, 51, platform::Answer(answer));
+    QTest::mouseClick(w->OK_Main, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (answer == int(platform::Answer::No)) {
+        // The changes are given up for the file selected.
+        QVERIFY(ShellFixture::openWindow<Qor_choose_char>());
+        QCOMPARE(qor::SavedGameImage, f.fileBytes("SAVES/AAA.SGM"));
+        QCOMPARE(qor::LoadedFileIndex, 0);
+    } else {
+        QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
+        QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
+        QCOMPARE(QApplication::focusWidget(), w->Save);
+        QVERIFY(qor::ImageChanged());
+    }
+}
+
+void TestQorChooseFile::exitQuestion_data() { continueQuestion_data(); }
+
+void TestQorChooseFile::exitQuestion() {
+    QFETCH(int, answer);
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    QPointer<Qor_choose_file> alive(w);
+    ScriptedAnswers boxes;
+    boxes.expect(kSaveQuestion, 51, platform::Answer(answer));
+    QTest::mouseClick(w->Quit, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (answer == int(platform::Answer::No)) {
+        QVERIFY(!alive);
+        QCOMPARE(ShellFixture::openWindowCount(), 0);
+        QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("C:\\SAVES"));
+        // Not saved.
+        QCOMPARE(f.fileBytes("SAVES/BBB.SGM")[10], qor::SavedGameImageAtLoad[10]);
+    } else {
+        QVERIFY(alive);
+        QCOMPARE(w->File1->fileName(), QStringLiteral("BBB.SGM"));
+        QCOMPARE(QApplication::focusWidget(), w->SaveExit);
+        QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("none"));
+    }
+}
+
+// No at the file list's question disables the save buttons and keeps the
+// changes: Continue and Exit ask no more, the close box still does.
+void TestQorChooseFile::listQuestionNo() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    {
+        ScriptedAnswers boxes;
+        boxes.expect(kListQuestion, 51, platform::Answer::No);
+        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->File1);
+    }
+    QVERIFY(!w->Save->isEnabled());
+    QVERIFY(!w->SaveExit->isEnabled());
+    QVERIFY(qor::ImageChanged());
+    {
+        ScriptedAnswers boxes;   // none: the list is entered again without a question
+        w->Text1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->File1);
+    }
+    {
+        ScriptedAnswers boxes;
+        boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::No);
+        w->close();
+    }
+}
+
+// Yes at the list's question: back to the loaded file and the Save button.
+// Its own box closing over the window is no new move into the list.
+void TestQorChooseFile::listQuestionYesAndItsOwnBox() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(2);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    int asked = 0;
+    QPointer<QWidget> box;
+    auto previous = platform::setAnswerer([&](const QString& text, int style) {
+        ++asked;
+        if (text != kListQuestion || style != 51) qWarning("unexpected box %s", qPrintable(text));
+        // A window over the chooser takes the focus and gives it back, as a
+        // real box does.
+        auto* over = new QWidget;
+        over->setAttribute(Qt::WA_DeleteOnClose);
+        over->show();
+        over->activateWindow();
+        if (!QTest::qWaitForWindowActive(over)) qWarning("box not active");
+        over->close();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("chooser not active again");
+        return platform::Answer::Yes;
+    });
+    w->File1->selectIndex(0);
+    clickItem(w->File1, 3);
+    QTest::qWait(50);
+    platform::setAnswerer(previous);
+    QCOMPARE(asked, 1);
+    QCOMPARE(QApplication::focusWidget(), w->Save);
+    // The press that entered the list selected nothing behind the question.
+    QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
+    QVERIFY(w->Save->isEnabled());
+}
+
+// A file loaded from the top of the list is not selected again, and the
+// list still asks before another file can be loaded over the changes.
+void TestQorChooseFile::listQuestionAfterTopFile() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(0);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(w->File1->fileName(), QString());
+    ScriptedAnswers boxes;
+    boxes.expect(kListQuestion, 51, platform::Answer::Cancel);
+    clickItem(w->File1, 2);
+    QCOMPARE(w->File1->fileName(), QStringLiteral("AAA.SGM"));
+    QCOMPARE(QApplication::focusWidget(), w->Save);
+}
+
+void TestQorChooseFile::saveThenNoQuestions() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    ScriptedAnswers none;
+    QTest::mouseClick(w->Save, Qt::LeftButton);
+    QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+    QVERIFY(!qor::ImageChanged());
+    QVERIFY(!w->Save->isEnabled());
+    QVERIFY(!w->SaveExit->isEnabled());
+    QCOMPARE(qor::LoadedFileIndex, 0);
+    QCOMPARE(w->File1->fileName(), QString());
+    // Continue and Exit ask nothing now; neither does the close box.
+    clickItem(w->File1, 3);
+    QCOMPARE(w->File1->fileName(), QStringLiteral("DDD.SGM"));
+    w->close();
+    QCOMPARE(ShellFixture::openWindowCount(), 0);
+    QVERIFY(!platform::endProgramCalled());
+}
+
+void TestQorChooseFile::saveFails() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    const QByteArray before = f.fileBytes("SAVES/BBB.SGM");
+    Qor_choose_file* w = openChooser();
+    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
+    ScriptedAnswers boxes;
+    boxes.expect("Error saving changes to SAVE GAME file", 16);
+    QTest::mouseClick(w->Save, Qt::LeftButton);
+    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::None);
+    QVERIFY(w->Save->isEnabled());
+    QVERIFY(w->SaveExit->isEnabled());
+    QCOMPARE(qor::LoadedFileIndex, 1);
+    QVERIFY(qor::ImageChanged());
+}
+
+void TestQorChooseFile::saveAndExit() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    QPointer<Qor_choose_file> alive(w);
+    w->Text1->setText("*.SG?");
+    ScriptedAnswers none;
+    QTest::mouseClick(w->SaveExit, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+    QVERIFY(!qor::SavedGameFileOpen());
+    QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("*.SG?"));
+    QCOMPARE(qor::ReadSetting("WindowState", "none"), QStringLiteral(" 0"));
+}
+
+// The write fails: its message is the only one, and the program stays with
+// the changes so that the save can be tried again.
+void TestQorChooseFile::saveAndExitFailsStays() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
+    {
+        ScriptedAnswers boxes;
+        boxes.expect("Error saving changes to SAVE GAME file", 16);
+        QTest::mouseClick(w->SaveExit, Qt::LeftButton);
+    }
+    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::None);
+    QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
+    QVERIFY(qor::ImageChanged());
+    QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("none"));
+    QVERIFY(!platform::endProgramCalled());
+    ScriptedAnswers none;
+    QTest::mouseClick(w->SaveExit, Qt::LeftButton);
+    QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+}
+
+void TestQorChooseFile::patternBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("upper case finds lower case") << "*.SGM" << QStringList{"AAA.SGM", "BBB.SGM", "ccc.sgm", "DDD.SGM"};
+    QTest::newRow("text files") << "*.txt" << QStringList{"notes.txt"};
+    QTest::newRow("one name") << "bbb.sgm" << QStringList{"BBB.SGM"};
+    QTest::newRow("two patterns") << "c*;*.TXT" << QStringList{"ccc.sgm", "notes.txt"};
+    QTest::newRow("question mark") << "?DD.*" << QStringList{"DDD.SGM"};
+    QTest::newRow("empty lists all") << "" << QStringList{"AAA.SGM", "BBB.SGM", "ccc.sgm", "DDD.SGM", "notes.txt"};
+}
+
+void TestQorChooseFile::patternBox() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, files);
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    w->Text1->selectAll();
+    QTest::keyClick(w->Text1, Qt::Key_Delete);
+    QTest::keyClicks(w->Text1, typed);
+    QCOMPARE(listed(w->File1), files);
+    QCOMPARE(qor::FilePattern, typed);
+}
+
+void TestQorChooseFile::patternWithAPath() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    w->Text1->setCursorPosition(0);
+    ScriptedAnswers boxes;
+    boxes.expect("Please use the Drive and Directory controls (on the left-hand side of the screen) to navigate to "
+                 "your saved game files.  This control is only for limiting or selecting the actual file name "
+                 "and/or extension.",
+                 64);
+    QTest::keyClick(w->Text1, Qt::Key_Backslash);
+    QVERIFY(boxes.allShown());
+    QCOMPARE(w->Text1->text(), QStringLiteral("*.sgm"));
+    QCOMPARE(qor::FilePattern, QStringLiteral("*.sgm"));
+    QCOMPARE(listed(w->File1).size(), 4);
+}
+
+void TestQorChooseFile::emptyStoredPattern() {
+    ShellFixture f;
+    addGames(f);
+    qor::FilePattern.clear();
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(w->Text1->text(), QString());
+    QCOMPARE(w->File1->pattern(), QStringLiteral("*.sgm"));
+    QCOMPARE(listed(w->File1).size(), 4);
+}
+
+void TestQorChooseFile::directories() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    doubleClickItem(w->Dir1, 2);   // OLD
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES\\OLD"));
+    QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\SAVES\\OLD"));
+    QCOMPARE(listed(w->File1), QStringList{"EEE.SGM"});
+    w->Dir1->setFocus(Qt::TabFocusReason);
+    w->Dir1->setCurrentRow(1);   // ".."
+    QTest::keyClick(w->Dir1, Qt::Key_Return);
+    QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\SAVES"));
+    QCOMPARE(listed(w->File1).size(), 4);
+    // Up to the root, which has no "..".
+    QTest::keyClick(w->Dir1, Qt::Key_Backspace);
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\"));
+    QCOMPARE(listed(w->Dir1), (QStringList{"c:\\", "SAVES"}));
+    // Exit stores where the user went.
+    ScriptedAnswers none;
+    QTest::mouseClick(w->Quit, Qt::LeftButton);
+    QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("C:\\"));
+}
+
+void TestQorChooseFile::drives() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(w->Drive1->count(), 3);
+    {
+        ScriptedAnswers boxes;
+        boxes.expect("Drive not ready or available", 48);
+        w->Drive1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Drive1, Qt::Key_Down);   // d:
+    }
+    QCOMPARE(w->Drive1->drive(), QStringLiteral("d:"));
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
+    QCOMPARE(listed(w->File1).size(), 4);
+    QCOMPARE(platform::drives::currentDrive(), QChar('C'));
+    ScriptedAnswers none;
+    QTest::keyClick(w->Drive1, Qt::Key_Down);   // e:
+    QCOMPARE(platform::drives::currentDrive(), QChar('E'));
+    QCOMPARE(w->Dir1->path(), QStringLiteral("E:\\"));
+    QCOMPARE(listed(w->File1), QStringList{"GAME.SGM"});
+    // Back on C, its own current directory is kept.
+    {
+        ScriptedAnswers boxes;
+        boxes.expect("Drive not ready or available", 48);   // passing d: on the way
+        QTest::keyClick(w->Drive1, Qt::Key_Up);
+    }
+    QTest::keyClick(w->Drive1, Qt::Key_Up);
+    QCOMPARE(platform::drives::currentDrive(), QChar('C'));
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
+}
+
+void TestQorChooseFile::closeBoxAsks() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(1);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = openChooser();
+    ScriptedAnswers boxes;
+    boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
+    w->close();
+    QVERIFY(platform::endProgramCalled());
+    QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+    QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("none"));
+}
+
+QTEST_MAIN(TestQorChooseFile)
+#include "tst_qor_choose_file.moc"
