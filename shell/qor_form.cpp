@@ -6,7 +6,7 @@
 #include "shell/saved_game/saved_game_image.h"
 
 namespace qor {
-QPixmap BackgroundPicture;
+RunPicture BackgroundPicture;
 QWidget* SettingsCaller = nullptr;
 }  // namespace qor
 
@@ -53,7 +53,7 @@ void QorForm::closeEvent(QCloseEvent* event) {
 void QorForm::paintEvent(QPaintEvent* event) {
     if (paintsBackground_ && !qor::BackgroundPicture.isNull()) {
         QPainter p(this);
-        p.drawTiledPixmap(rect(), qor::BackgroundPicture);
+        p.drawTiledPixmap(rect(), qor::BackgroundPicture.pixmap());
     }
     QWidget::paintEvent(event);
 }

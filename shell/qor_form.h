@@ -11,8 +11,28 @@
 #include "platform/gui/focus_rule.h"
 
 namespace qor {
+// A picture shared for the whole run. A QPixmap may not be made before the
+// application object, so a global one is made on its first use instead.
+class RunPicture {
+public:
+    RunPicture& operator=(const QPixmap& picture) {
+        get() = picture;
+        return *this;
+    }
+    operator const QPixmap&() const { return get(); }
+    const QPixmap& pixmap() const { return get(); }
+    bool isNull() const { return !pixmap_ || pixmap_->isNull(); }
+
+private:
+    QPixmap& get() const {
+        if (!pixmap_) pixmap_ = new QPixmap;   // kept to the end of the process
+        return *pixmap_;
+    }
+    mutable QPixmap* pixmap_ = nullptr;
+};
+
 // GREYBACK, the background of every window but the title.
-extern QPixmap BackgroundPicture;
+extern RunPicture BackgroundPicture;
 // The window that opened the settings dialog, disabled until the dialog's Done.
 extern QWidget* SettingsCaller;
 }  // namespace qor
