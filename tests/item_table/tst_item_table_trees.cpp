@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include <QMap>
-#include <algorithm>
 
 #include "items/item_slot.h"
 #include "items/item_table.h"
+#include "items/tree/alpha_tree.h"
 #include "item_table_helpers.h"
 
 using namespace qor;
@@ -132,24 +132,16 @@ const Branch kBranches[] = {
     {"S", 64, 48, 103, 102},         {"TUVWYZ", 50, 471, 73, 41},
 };
 
-// The leaves of each branch in tree order: by the character codes of the
-// 27-character name, equal names by item number.
+// The leaves of each branch in tree order, by item number, as the tree
+// builders add them.
 QList<QList<int>> branchLeaves()
 {
-    QList<QList<int>> branches(12);
-    for (int n = 1; n <= ItemCount; ++n) {
-        if (!isNamed(n))
-            continue;
-        const QChar first = ItemName(ItemTable[n]).at(0);
-        for (int b = 0; b < 12; ++b) {
-            if (QString::fromLatin1(kBranches[b].firstCharacters).contains(first))
-                branches[b].append(n);
-        }
-    }
-    for (QList<int>& leaves : branches) {
-        std::stable_sort(leaves.begin(), leaves.end(), [](int a, int b) {
-            return ItemName(ItemTable[a]) < ItemName(ItemTable[b]);
-        });
+    QList<QList<int>> branches;
+    for (int b = 0; b < BranchTotal; ++b) {
+        QList<int> leaves;
+        for (const TreeLeaf& leaf : BranchLeaves(b))
+            leaves.append(leaf.itemNumber);
+        branches.append(leaves);
     }
     return branches;
 }
@@ -302,6 +294,9 @@ void TstItemTableTrees::branchesOfTheAlphabeticalTree()
     QCOMPARE(leaves.first(), expected.firstLeaf);
     QCOMPARE(leaves.at(1), expected.firstAdded);
     QCOMPARE(leaves.last(), expected.lastLeaf);
+    for (int n : leaves)
+        QVERIFY2(QString::fromLatin1(expected.firstCharacters).contains(ItemName(ItemTable[n]).at(0)),
+                 qPrintable(QString::number(n)));
 }
 
 void TstItemTableTrees::everyNamedItemIsInOneBranch()
