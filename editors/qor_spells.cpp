@@ -17,7 +17,7 @@ constexpr int Upper = 2;   // 0 to 32,767
 constexpr int Lower = 2;
 constexpr int WidestColumn = 216;
 constexpr int NarrowestColumn = 170;
-constexpr int Margin = 22;
+constexpr int Margin = 16;
 constexpr int IconSize = 32;
 const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spells",  "Air_spells",
                                                      "Earth_spells", "Mental_spells", "Divine_spells"};
@@ -30,7 +30,8 @@ Qor_spells::Qor_spells() {
     boxes_ = new NumericBoxArray(this);
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setStyleHint(QFont::SansSerif);
-    listFont.setPointSize(9);
+    // Small enough that all six lists stand whole on a screen 768 pixels high.
+    listFont.setPointSize(8);
     for (int r = 0; r < qor::SpellRealmCount; ++r) {
         NumericBox* b = boxes_->add(Upper, Lower, this);
         b->setObjectName(QStringLiteral("Spell_pts(%1)").arg(r));
@@ -116,7 +117,7 @@ void Qor_spells::layOut() {
             boxes_->box(r)->setGeometry(x + ColumnWidth - 52, y + 5, 52, 23);
             lists_[r]->setGeometry(x, y + IconSize + 6, ColumnWidth, listHeight);
         }
-        y += IconSize + 6 + listHeight + 16;
+        y += IconSize + 6 + listHeight + 10;
     }
     const int width = 2 * Margin + 3 * ColumnWidth + 2 * 14;
     SPELLS_EXIT->setGeometry(Margin, y + 4, 100, 32);

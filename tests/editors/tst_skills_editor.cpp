@@ -143,6 +143,31 @@ private Q_SLOTS:
         QVERIFY(unloaded(form));
         QVERIFY(!qor::ImageChanged());
     }
+    // The close box asks about earlier, applied edits only; what the boxes
+    // hold is never written on this path.
+    void closeBoxAsksOnlyAboutTheImage_data() {
+        QTest::addColumn<bool>("changedBefore");
+        QTest::newRow("image as loaded") << false;
+        QTest::newRow("image changed earlier") << true;
+    }
+    void closeBoxAsksOnlyAboutTheImage() {
+        QFETCH(bool, changedBefore);
+        EditorFixture f;
+        fillSkills(f);
+        if (changedBefore) qor::SavedGameImage[0] = static_cast<char>(qor::SavedGameImage.at(0) ^ 1);
+        const QByteArray before = qor::SavedGameImage;
+        auto form = openEditor<Qor_skills>();
+        QVERIFY(form);
+        form->Skills(3)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form->Skills(3), "77");
+        ScriptedAnswers boxes;
+        if (changedBefore)
+            boxes.expect(QStringLiteral("Do you wish to save your current changes first?"), 52, platform::Answer::No);
+        form->close();
+        QVERIFY(boxes.allShown());
+        QVERIFY(unloaded(form));
+        QCOMPARE(qor::SavedGameImage, before);
+    }
 };
 
 QTEST_MAIN(TestSkillsEditor)
