@@ -6,6 +6,7 @@
 
 #include "items/item_slot.h"
 #include "items/item_table.h"
+#include "items/lists/category_lists.h"
 #include "items/tree/alpha_tree.h"
 #include "item_table_helpers.h"
 
@@ -84,25 +85,27 @@ const QMap<int, int> kSubGroupExceptions = {
     {310, 80}, {311, 80}, {312, 80}, {511, 119},
 };
 
-// The category lists of groups 14 and 15 that the sub-group decides.
+// The category lists of groups 14 and 15 that the sub-group decides, with
+// the sub-groups that mark their entries.
 struct SubGroupList {
-    const char* name;
-    const char* numbers;
+    CategoryFiller filler;
     int lowest;
     int highest;
 };
 const SubGroupList kSubGroupLists[] = {
-    {"ItemBook", "289, 363-377, 379, 380, 412, 432, 471, 510, 536", 49, 49},
-    {"ItemInstrument", "54, 55, 59, 70, 71, 79, 89, 90, 98, 99, 532", 120, 123},
-    {"ItemKey", "420, 424, 426, 427, 431, 435-439, 474, 475, 483, 505-509, 523-531, 540, 541, 545-551, 555, 562", 35, 35},
-    {"ItemMap", "400-411", 124, 124},
-    {"ItemNote", "421, 425, 440, 461, 514-520, 569, 570", 33, 33},
-    {"ItemShrubbery", "488-491, 499-503, 556-558", 76, 76},
+    {CategoryFiller::ItemBook, 49, 49},
+    {CategoryFiller::ItemInstrument, 120, 123},
+    {CategoryFiller::ItemKey, 35, 35},
+    {CategoryFiller::ItemMap, 124, 124},
+    {CategoryFiller::ItemNote, 33, 33},
+    {CategoryFiller::ItemShrubbery, 76, 76},
 };
-const char* const kItemSpecial =
-    "216, 217, 247, 290, 391-393, 395, 396, 416, 423, 428, 429, 433, 441-443, 445, 447-460, "
-    "462, 466-468, 472, 473, 480-482, 484-487, 493-498, 511, 513, 522, 534, 535, 537, 539, "
-    "542, 552-554, 564, 566";
+
+QSet<int> listItems(CategoryFiller filler)
+{
+    const QList<int> numbers = CategoryFillerItems(filler);
+    return QSet<int>(numbers.begin(), numbers.end());
+}
 
 bool isListSubGroup(int subGroup)
 {
@@ -233,19 +236,19 @@ void TstItemTableTrees::rangedWeaponsAndFirearmsBySubGroup()
 
 void TstItemTableTrees::listOfGroupsFourteenAndFifteenBySubGroup_data()
 {
-    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<int>("filler");
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
     for (const SubGroupList& list : kSubGroupLists)
-        QTest::newRow(list.name) << QString::fromLatin1(list.numbers) << list.lowest << list.highest;
+        QTest::newRow(qPrintable(CategoryFillerName(list.filler))) << int(list.filler) << list.lowest << list.highest;
 }
 
 void TstItemTableTrees::listOfGroupsFourteenAndFifteenBySubGroup()
 {
-    QFETCH(QString, numbers);
+    QFETCH(int, filler);
     QFETCH(int, lowest);
     QFETCH(int, highest);
-    const QSet<int> expected = numberSet(numbers);
+    const QSet<int> expected = listItems(CategoryFiller(filler));
     // Every list entry holds the list's value, and every other entry of
     // groups 14 and 15 with that value is the firearm accessory 512.
     const QSet<int> found = namedWhere([&](int n) {
@@ -260,7 +263,7 @@ void TstItemTableTrees::listOfGroupsFourteenAndFifteenBySubGroup()
 
 void TstItemTableTrees::specialItemsAndTheOneOutsider()
 {
-    const QSet<int> special = numberSet(QString::fromLatin1(kItemSpecial));
+    const QSet<int> special = listItems(CategoryFiller::ItemSpecial);
     QCOMPARE(special.size(), 64);
     for (int n : special) {
         QVERIFY2(groupOf(n) == 14 || groupOf(n) == 15, qPrintable(QString::number(n)));
