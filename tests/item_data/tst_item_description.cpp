@@ -41,10 +41,16 @@ QString linesOf(const QStringList& lines)
     return text;
 }
 
+// The three masks of who may use the item.
+Fields masks(quint32 profession, quint32 race, quint32 gender)
+{
+    return {{ProfessionMask, profession, 2}, {RaceMask, race, 2}, {GenderMask, gender, 1}};
+}
+
 // All three masks open: anyone may use the item.
 Fields openMasks()
 {
-    return {{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}};
+    return masks(0xFFFF, 0xFFFF, 3);
 }
 
 }  // namespace
@@ -325,54 +331,54 @@ void TestItemDescription::unusable_data()
 
     // Race: bit r of the 16-bit mask, low byte first.
     QTest::newRow("race 0 bit set")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0x0001, 2}, {GenderMask, 3, 1}} << 0 << 0 << 0 << false;
+        << masks(0xFFFF, 0x0001, 3) << 0 << 0 << 0 << false;
     QTest::newRow("race 1 bit clear")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0x0001, 2}, {GenderMask, 3, 1}} << 1 << 0 << 0 << true;
+        << masks(0xFFFF, 0x0001, 3) << 1 << 0 << 0 << true;
     QTest::newRow("race 8 is bit 0 of the high byte")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0x0100, 2}, {GenderMask, 3, 1}} << 8 << 0 << 0 << false;
+        << masks(0xFFFF, 0x0100, 3) << 8 << 0 << 0 << false;
     QTest::newRow("race 0 not admitted by the high byte")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0x0100, 2}, {GenderMask, 3, 1}} << 0 << 0 << 0 << true;
+        << masks(0xFFFF, 0x0100, 3) << 0 << 0 << 0 << true;
     QTest::newRow("race 15 is the top bit")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0x8000, 2}, {GenderMask, 3, 1}} << 15 << 0 << 0 << false;
+        << masks(0xFFFF, 0x8000, 3) << 15 << 0 << 0 << false;
     QTest::newRow("race 16 has no bit") << openMasks() << 16 << 0 << 0 << true;
     QTest::newRow("race 255 has no bit") << openMasks() << 255 << 0 << 0 << true;
 
     // Gender.
     QTest::newRow("gender mask 0 bars gender 0")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 0, 1}} << 0 << 0 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 0) << 0 << 0 << 0 << true;
     QTest::newRow("gender mask 0 bars gender 1")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 0, 1}} << 0 << 1 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 0) << 0 << 1 << 0 << true;
     QTest::newRow("mask 1 admits gender 0")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 1, 1}} << 0 << 0 << 0 << false;
+        << masks(0xFFFF, 0xFFFF, 1) << 0 << 0 << 0 << false;
     QTest::newRow("mask 1 bars gender 1")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 1, 1}} << 0 << 1 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 1) << 0 << 1 << 0 << true;
     QTest::newRow("mask 2 bars gender 0")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 2, 1}} << 0 << 0 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 2) << 0 << 0 << 0 << true;
     QTest::newRow("mask 2 admits gender 1")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 2, 1}} << 0 << 1 << 0 << false;
+        << masks(0xFFFF, 0xFFFF, 2) << 0 << 1 << 0 << false;
     QTest::newRow("gender 2 counts as 1")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 2, 1}} << 0 << 2 << 0 << false;
+        << masks(0xFFFF, 0xFFFF, 2) << 0 << 2 << 0 << false;
     QTest::newRow("gender 2 barred by mask 1")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 1, 1}} << 0 << 2 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 1) << 0 << 2 << 0 << true;
     QTest::newRow("gender 3 barred by mask 2")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 2, 1}} << 0 << 3 << 0 << true;
+        << masks(0xFFFF, 0xFFFF, 2) << 0 << 3 << 0 << true;
     QTest::newRow("mask 3 sets no limit") << openMasks() << 0 << 200 << 0 << false;
     QTest::newRow("mask 200 sets no limit")
-        << Fields{{ProfessionMask, 0xFFFF, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 200, 1}} << 0 << 1 << 0 << false;
+        << masks(0xFFFF, 0xFFFF, 200) << 0 << 1 << 0 << false;
 
     // Profession: like race.
     QTest::newRow("profession 7 bit set")
-        << Fields{{ProfessionMask, 0x0080, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}} << 0 << 0 << 7 << false;
+        << masks(0x0080, 0xFFFF, 3) << 0 << 0 << 7 << false;
     QTest::newRow("profession 6 bit clear")
-        << Fields{{ProfessionMask, 0x0080, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}} << 0 << 0 << 6 << true;
+        << masks(0x0080, 0xFFFF, 3) << 0 << 0 << 6 << true;
     QTest::newRow("profession 13 in the high byte")
-        << Fields{{ProfessionMask, 0x2000, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}} << 0 << 0 << 13 << false;
+        << masks(0x2000, 0xFFFF, 3) << 0 << 0 << 13 << false;
     QTest::newRow("profession 9 clear in the high byte")
-        << Fields{{ProfessionMask, 0x2000, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}} << 0 << 0 << 9 << true;
+        << masks(0x2000, 0xFFFF, 3) << 0 << 0 << 9 << true;
     QTest::newRow("profession 16 has no bit") << openMasks() << 0 << 0 << 16 << true;
 
     QTest::newRow("only the profession bars")
-        << Fields{{ProfessionMask, 0x0001, 2}, {RaceMask, 0xFFFF, 2}, {GenderMask, 3, 1}} << 2 << 1 << 1 << true;
+        << masks(0x0001, 0xFFFF, 3) << 2 << 1 << 1 << true;
 }
 
 void TestItemDescription::unusable()
