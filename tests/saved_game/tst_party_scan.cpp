@@ -88,6 +88,8 @@ private Q_SLOTS:
             << 3000 << none << dot << Boxes{OpenError} << false << 0 << 0;
         QTest::newRow("3,000 bytes, Yes at record 5")
             << 3000 << QList<int>{5} << dot << Boxes{question(4, Answer::Yes)} << true << 4 << 665;
+        QTest::newRow("3,000 bytes, No at record 5: record 6 would start at -503")
+            << 3000 << QList<int>{5} << dot << Boxes{question(4, Answer::No), OpenError} << false << 0 << 0;
         QTest::newRow("\".\" in record 3, Yes")
             << 10000 << QList<int>{3} << dot << Boxes{question(2, Answer::Yes)} << true << 2 << 10000 - 1167;
         QTest::newRow("\".\" in record 3, No: record 4 is tested next")
