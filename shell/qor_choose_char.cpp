@@ -29,6 +29,12 @@ QRect NameRect(int i) {
     const QRect f = FrameRect(i);
     return QRect(f.left(), f.bottom() + 3, f.width(), 28);
 }
+// Portraits by profession are 250 x 175 at the frame's corner: the name
+// follows right below the picture.
+QRect NameBelowPortrait(int i) {
+    const QRect f = FrameRect(i);
+    return QRect(f.left(), f.top() + 178, f.width(), 28);
+}
 
 const char* const kAreaCaptions[5] = {"B&ase Statistics", "&Skills", "S&pells", "&Items", "&Done"};
 
@@ -66,6 +72,9 @@ Qor_choose_char::Qor_choose_char() {
         Char_name[i]->setFont(qor::CaptionFont(12));
         Char_name[i]->setAlignment(Qt::AlignCenter);
         Char_name[i]->setTextFormat(Qt::PlainText);
+        QPalette names = Char_name[i]->palette();
+        names.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 118, 112));
+        Char_name[i]->setPalette(names);
 
         connect(Character[i], &qor::PictureBox::clicked, this, [this, i] { Choose(i); });
         connect(Character[i], &qor::PictureBox::doubleClicked, this, [this, i] { Choose(i); });
@@ -148,11 +157,13 @@ void Qor_choose_char::SetPictures() {
             Character[i]->move(Image1[i]->pos());
             Character[i]->setStretch(false);
             Image1[i]->hide();
+            Char_name[i]->setGeometry(NameBelowPortrait(i));
         } else {
             Image1[i]->setPicture(frame);
             Image1[i]->show();
             Character[i]->setGeometry(PortraitRect(i));
             Character[i]->setStretch(true);
+            Char_name[i]->setGeometry(NameRect(i));
         }
         Character[i]->setBorder(false);
         Char_name[i]->setEnabled(false);

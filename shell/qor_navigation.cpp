@@ -9,6 +9,7 @@
 #include "items/qor_item.h"
 #include "shell/qor_choose_char.h"
 #include "shell/qor_choose_file.h"
+#include "shell/gui/window_placement.h"
 #include "shell/qor_form.h"
 #include "shell/run_state.h"
 #include "shell/settings_values.h"
@@ -26,6 +27,7 @@ void UnloadOnce(QorForm* form) {
 QorForm* OpenFileChooser() {
     auto* chooser = new Qor_choose_file;
     chooser->Form_Load();
+    CentreOnScreen(chooser);
     chooser->showInState(SharedWindowState);
     return chooser;
 }
@@ -33,6 +35,7 @@ QorForm* OpenFileChooser() {
 QorForm* OpenCharacterChooser() {
     auto* chooser = new Qor_choose_char;
     chooser->Form_Load();
+    CentreOnScreen(chooser);
     chooser->showInState(SharedWindowState);
     return chooser;
 }
@@ -70,7 +73,10 @@ QorForm* OpenArea(int area, QorForm* from) {
         UnloadOnce(guard);
         return nullptr;
     }
-    if (!editor->isUnloading()) editor->showInState(SharedWindowState);
+    if (!editor->isUnloading() && !editor->isVisible()) {
+        CentreOnScreen(editor);
+        editor->showInState(SharedWindowState);
+    }
     editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + CharacterName);
     UnloadOnce(guard);
     return editor;

@@ -32,13 +32,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
         else
             p.drawPixmap(0, 0, picture_);
     }
+    // The highlight of the chosen one: a gilt line inside a dark one, so
+    // that it shows on light and dark pictures alike.
     if (border_) {
-        QPen pen(Qt::black);
-        pen.setWidth(2);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
+        QPen outer(Qt::black, 1);
+        outer.setJoinStyle(Qt::MiterJoin);
+        p.setPen(outer);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        QPen inner(QColor(255, 214, 64), 3);
+        inner.setJoinStyle(Qt::MiterJoin);
+        p.setPen(inner);
+        p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+// Where a window of the program opens: in the middle of the screen's free
+// area (a window larger than it keeps its top left corner on the screen).
+class QWidget;
+
+namespace qor {
+void CentreOnScreen(QWidget* window);
+}
