@@ -9,7 +9,6 @@
 #include "editors/gui/numeric_box.h"
 #include "platform/gui/bitmaps.h"
 #include "shell/qor_navigation.h"
-#include "shell/saved_game/field_codec.h"
 #include "shell/settings_values.h"
 
 namespace {
@@ -69,6 +68,7 @@ Qor_spells::Qor_spells() {
     connect(SPELLS_EXIT, &QPushButton::clicked, this, [this] { SPELLS_EXIT_Click(); });
     connect(SelectAll, &QPushButton::clicked, this, [this] { SelectAll_Click(); });
     for (QPushButton* b : {Spells_OK, SPELLS_EXIT, SelectAll}) b->setAutoDefault(true);
+    boxes_->focusOnAccessKey(SelectAll);
 
     layOut();
     QWidget* previous = nullptr;

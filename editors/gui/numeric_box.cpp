@@ -57,6 +57,21 @@ NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form) {}
 void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done) {
     cancel_ = cancel;
     done_ = done;
+    if (cancel) focusOnAccessKey(cancel);
+    if (done) focusOnAccessKey(done);
+}
+
+void NumericBoxArray::focusOnAccessKey(QAbstractButton* button) {
+    button->installEventFilter(this);
+}
+
+bool NumericBoxArray::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button)
+            button->setFocus(Qt::ShortcutFocusReason);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 NumericBox* NumericBoxArray::add(int upperIndex, int lowerIndex, QWidget* parent) {

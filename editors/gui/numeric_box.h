@@ -46,6 +46,10 @@ public:
     // cancel: the button on whose way no entry is checked; done: where Enter
     // in the last box goes.
     void setButtons(QAbstractButton* cancel, QAbstractButton* done);
+    // A button's access key moves the focus to it before its click, as a
+    // click with the mouse does, so that the box being left is checked (or,
+    // for Cancel, not). Cancel and Done are watched by setButtons.
+    void focusOnAccessKey(QAbstractButton* button);
 
     // Appends box index count() with its limit pair (indices into UpperLimits
     // and LowerLimits).
@@ -67,6 +71,9 @@ public:
     // True when the focus went back to a box whose entry was refused. A
     // button that took the focus from that box then does not run its click.
     bool focusGivenBack() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void gotFocus(int index);

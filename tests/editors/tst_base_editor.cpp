@@ -267,6 +267,39 @@ private Q_SLOTS:
         QVERIFY(!qor::ImageChanged());
     }
 
+    // The access keys move the focus to their button first, as a click does.
+    void accessKeysCheckLikeClicks() {
+        EditorFixture f;
+        fillMember(f);
+        auto form = openEditor<Qor_base>();
+        QVERIFY(form);
+        typeInto(form->Base_stats(1), "77");
+        {
+            ScriptedAnswers none;
+            QTest::keyClick(form->Base_stats(1), Qt::Key_D, Qt::AltModifier);
+            QTRY_VERIFY(unloaded(form));
+        }
+        QCOMPARE(int(f.field(369, 1).at(0)), 77);
+
+        auto again = openEditor<Qor_base>();
+        QVERIFY(again);
+        typeInto(again->Base_stats(1), "0");
+        {
+            ScriptedAnswers boxes;
+            boxes.expect(QStringLiteral("The lower limit for this field is 1"), 64);
+            QTest::keyClick(again->Base_stats(1), Qt::Key_D, Qt::AltModifier);
+            QTest::qWait(300);   // the button's click comes after a short press
+            QVERIFY(!unloaded(again));
+            QCOMPARE(QApplication::focusWidget(), again->Base_stats(1));
+            QCOMPARE(again->Base_stats(1)->text(), QStringLiteral("77"));
+        }
+        typeInto(again->Base_stats(1), "0");
+        ScriptedAnswers none;
+        QTest::keyClick(again->Base_stats(1), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(unloaded(again));
+        QCOMPARE(int(f.field(369, 1).at(0)), 77);
+    }
+
     // A stored Level of 40,000 is above its box's limit.
     void storedValueAboveTheLimit() {
         EditorFixture f;
