@@ -81,7 +81,15 @@ void EditorWorld::install() {
 Qor_item* EditorWorld::openEditor() {
     auto* editor = new Qor_item;
     editor->Form_Load();
-    if (!QTest::qWaitForWindowActive(editor)) qWarning("the item editor did not become active");
+    // A bare X server has no window manager to make the window active.
+    if (!QTest::qWaitForWindowExposed(editor)) qWarning("the item editor was not shown");
+    editor->activateWindow();
+    if (!QTest::qWaitForWindowActive(editor, 1000)) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        QApplication::setActiveWindow(editor);
+#endif
+        if (QApplication::activeWindow() != editor) qWarning("the item editor did not become active");
+    }
     return editor;
 }
 

@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "show_active.h"
+
 #include "platform/gui/option_button.h"
 
 using platform::OptionButton;
@@ -71,8 +73,7 @@ void TstOptionButton::selectByCodeRaisesClickEvenWhenSelected() {
 
 void TstOptionButton::clickSelectsAndRaisesOnce() {
     Form f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     f.button->setFocus();
     QSignalSpy click(f.options[2], &OptionButton::Click);
     QSignalSpy got(f.options[2], &OptionButton::GotFocus);
@@ -84,8 +85,7 @@ void TstOptionButton::clickSelectsAndRaisesOnce() {
 
 void TstOptionButton::arrowKeysMoveTheSelectionWithTheFocus() {
     Form f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QVERIFY(f.options[0]->setFocusByCode());
     QSignalSpy got(f.options[1], &OptionButton::GotFocus);
     QSignalSpy click(f.options[1], &OptionButton::Click);
@@ -98,8 +98,7 @@ void TstOptionButton::arrowKeysMoveTheSelectionWithTheFocus() {
 
 void TstOptionButton::clickOnTheFocusedOptionChangesNothing() {
     Form f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QVERIFY(f.options[0]->setFocusByCode());
     QSignalSpy got(f.options[0], &OptionButton::GotFocus);
     QSignalSpy click(f.options[0], &OptionButton::Click);
@@ -118,15 +117,14 @@ void TstOptionButton::focusByCodeBeforeTheWindowIsActive() {
     QCOMPARE(got.count(), 1);
     QCOMPARE(click.count(), 1);
     QVERIFY(f.options[1]->value());
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QVERIFY(f.options[1]->hasFocus());
     QCOMPARE(got.count(), 1);   // the focus arriving with the activation is the same focus
 }
 
 void TstOptionButton::focusByCodeFailsOnHiddenOrDisabled() {
     Form f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QSignalSpy got(f.options[1], &OptionButton::GotFocus);
     f.frame->hide();
     QVERIFY(!f.options[1]->setFocusByCode());
@@ -139,17 +137,13 @@ void TstOptionButton::focusByCodeFailsOnHiddenOrDisabled() {
 
 void TstOptionButton::windowActivationIsNoGotFocus() {
     Form f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QVERIFY(f.options[2]->setFocusByCode());
     QSignalSpy got(f.options[2], &OptionButton::GotFocus);
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(showActive(&other));
     other.close();
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(showActive(&f.window));
     QVERIFY(f.options[2]->hasFocus());
     QCOMPARE(got.count(), 0);
 }

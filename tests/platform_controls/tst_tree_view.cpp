@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "show_active.h"
+
 #include "platform/gui/tree_view.h"
 
 using platform::TreeView;
@@ -210,8 +212,7 @@ void TstTreeView::hideSelectionFollowsFocus() {
     auto* other = new QTreeWidget(&window);
     other->move(0, 200);
     tree->add("R", "Root");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(&window));
     const QColor standard = QPalette().color(QPalette::Active, QPalette::Highlight);
 
     other->setFocus();
