@@ -7,7 +7,7 @@
 #include "shell/gui/caption_font.h"
 #include "shell/gui/click_label.h"
 #include "editors/gui/gem.h"
-#include "editors/gui/numeric_box.h"
+#include "editors/gui/numeric_box_array.h"
 #include "platform/messages.h"
 #include "shell/qor_navigation.h"
 #include "shell/saved_game/check_number.h"

@@ -5,7 +5,7 @@
 
 #include "shell/gui/caption_font.h"
 #include "editors/gui/gem.h"
-#include "editors/gui/numeric_box.h"
+#include "editors/gui/numeric_box_array.h"
 #include "editors/box_number.h"
 #include "platform/messages.h"
 #include "shell/qor_navigation.h"

@@ -6,7 +6,7 @@
 
 #include "shell/gui/caption_font.h"
 #include "shell/gui/click_label.h"
-#include "editors/gui/numeric_box.h"
+#include "editors/gui/numeric_box_array.h"
 #include "platform/gui/bitmaps.h"
 #include "shell/qor_navigation.h"
 #include "shell/settings_values.h"

@@ -1,21 +1,8 @@
 #pragma once
-// The numeric boxes of the attribute editors.
-//
-// Every box of an editor's array behaves alike: getting the focus remembers
-// ValueBeforeEdit and selects the whole text, so that typing replaces it;
-// Enter moves on to the next box (from the last one to the editor's Done);
-// losing the focus checks the entry with CheckNumber against the box's limit
-// pair, except on the way to the editor's Cancel, where nothing is checked.
-// A refused entry puts the value from before the edit back and gives the box
-// the focus again. Nothing reaches the record until the editor's Done.
+// A numeric box of the attribute editors: right-aligned, "0" until loaded;
+// Enter is reported to the box's array instead of being typed, and a click
+// that gives the box the focus leaves its whole text selected.
 #include <QLineEdit>
-#include <QList>
-#include <QObject>
-#include <QPointer>
-#include <functional>
-
-class QorForm;
-class QAbstractButton;
 
 class NumericBox : public QLineEdit {
     Q_OBJECT
@@ -37,53 +24,4 @@ protected:
 private:
     int index_;
     bool selectAfterPress_ = false;
-};
-
-class NumericBoxArray : public QObject {
-    Q_OBJECT
-public:
-    explicit NumericBoxArray(QorForm* form);
-    // cancel: the button on whose way no entry is checked; done: where Enter
-    // in the last box goes.
-    void setButtons(QAbstractButton* cancel, QAbstractButton* done);
-    // A button's access key moves the focus to it before its click, as a
-    // click with the mouse does, so that the box being left is checked (or,
-    // for Cancel, not). Cancel and Done are watched by setButtons.
-    void focusOnAccessKey(QAbstractButton* button);
-
-    // Appends box index count() with its limit pair (indices into UpperLimits
-    // and LowerLimits).
-    NumericBox* add(int upperIndex, int lowerIndex, QWidget* parent);
-    NumericBox* box(int index) const { return boxes_.value(index); }
-    int count() const { return static_cast<int>(boxes_.size()); }
-
-    // Replaces what Enter or the loss of focus does for one box.
-    void setEnterHandler(int index, std::function<void()> handler);
-    void setLostFocusHandler(int index, std::function<void()> handler);
-
-    // The pattern's own steps, for the editors' special boxes.
-    void moveOn(int index);              // the focus to the next box, or to Done
-    bool check(int index);               // CheckNumber into the box; EntryAccepted
-    void carriageReturnRule(int index);
-    bool leavingForCancel() const;
-    void standardLostFocus(int index);
-
-    // True when the focus went back to a box whose entry was refused. A
-    // button that took the focus from that box then does not run its click.
-    bool focusGivenBack() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void gotFocus(int index);
-
-    QorForm* form_;
-    QPointer<QAbstractButton> cancel_;
-    QPointer<QAbstractButton> done_;
-    QList<NumericBox*> boxes_;
-    QList<int> upper_;
-    QList<int> lower_;
-    QList<std::function<void()>> enter_;
-    QList<std::function<void()>> lost_;
 };
