@@ -43,9 +43,9 @@ Qor_item::Qor_item() {
 }
 
 Qor_item::~Qor_item() {
-    // Closing the window from its close box ends the program; the database
-    // goes with the editor in every case.
-    qor::CloseScenario();
+    // After the close box the database goes with the editor (Done and Cancel
+    // have closed it already, and it may belong to a newer editor by now).
+    if (ScenarioOpen) qor::CloseScenario();
 }
 
 void Qor_item::buildButtons() {

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void optionsListTheirCategories_data();
     void optionsListTheirCategories();
     void changingTabReturnsToItsFirstOption();
+    void accessKeysChooseOptions();
     void listEntriesCarryTheirItemNumbers();
     void shortTextsOf216And217AreTheCaption();
     void alphabeticalViewShowsOnlyTheTree();
@@ -100,6 +101,20 @@ void TstItemEditorPicker::changingTabReturnsToItsFirstOption() {
     QTest::keyClick(editor->Weapons[0], Qt::Key_Down);
     QVERIFY(editor->Weapons[1]->isChecked());
     QCOMPARE(editor->ItemListBox->listCount(), 69);
+}
+
+void TstItemEditorPicker::accessKeysChooseOptions() {
+    EditorWorld world;
+    world.install();
+    Qor_item* editor = world.openEditor();
+    QTest::keyClick(editor, Qt::Key_T, Qt::AltModifier);   // "&Thrown"
+    QVERIFY(editor->Weapons[5]->isChecked());
+    QCOMPARE(editor->ItemListBox->listCount(), 11);
+    QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);   // "&Ranged Attack"
+    QCOMPARE(editor->ItemListBox->listCount(), 25);
+    // The options of hidden tabs take no keys.
+    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);   // "&Lower"
+    QCOMPARE(editor->ItemListBox->listCount(), 25);
 }
 
 void TstItemEditorPicker::listEntriesCarryTheirItemNumbers() {
