@@ -1,6 +1,7 @@
 // The file chooser in a real window: lists, loading, the save questions and
 // buttons after a load, a save and No, Save & Exit and Exit.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +113,9 @@ private Q_SLOTS:
     void directories();
     void drives();
     void closeBoxAsks();
+    void rememberedPositionGone();
+    void exitStoresTheWindowState();
+    void settingsButtonLeavesTheChooser();
 };
 
 void TestQorChooseFile::firstArrival() {
@@ -598,6 +602,45 @@ void TestQorChooseFile::closeBoxAsks() {
     QVERIFY(platform::endProgramCalled());
     QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
     QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("none"));
+}
+
+// The folder changed on disk since the load: the remembered position is
+// not in the list, and nothing is selected.
+void TestQorChooseFile::rememberedPositionGone() {
+    ShellFixture f;
+    addGames(f);
+    loadAndReturn(3, 2);
+    ShellFixture::closeAll();
+    QVERIFY(QFile::remove(f.drives().folderOf('C') + "/SAVES/AAA.SGM"));
+    QVERIFY(QFile::remove(f.drives().folderOf('C') + "/SAVES/BBB.SGM"));
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(listed(w->File1).size(), 2);
+    QCOMPARE(w->File1->fileName(), QString());
+    QCOMPARE(qor::LoadedFileIndex, 3);
+}
+
+void TestQorChooseFile::exitStoresTheWindowState() {
+    ShellFixture f;
+    addGames(f);
+    qor::SharedWindowState = 2;
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(w->windowStateNumber(), 2);
+    ScriptedAnswers none;
+    QTest::mouseClick(w->Quit, Qt::LeftButton);
+    QCOMPARE(qor::ReadSetting("WindowState", "none"), QStringLiteral(" 2"));
+    qor::SharedWindowState = 0;
+}
+
+// The settings dialog comes later: the button opens nothing for now and
+// leaves the chooser as it was.
+void TestQorChooseFile::settingsButtonLeavesTheChooser() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    ScriptedAnswers none;
+    QTest::mouseClick(w->Settings, Qt::LeftButton);
+    QVERIFY(w->isEnabled());
+    QCOMPARE(ShellFixture::openWindowCount(), 1);
 }
 
 QTEST_MAIN(TestQorChooseFile)

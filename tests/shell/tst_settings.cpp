@@ -1,10 +1,12 @@
 // The settings: defaults, the round trip of every key through the store, the
 // inverted flags, the move to the saved-game directory at start-up.
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/drives.h"
 #include "platform/settings_store.h"
+#include "shell/launch_directory.h"
 #include "shell/settings_load.h"
 #include "shell/settings_values.h"
 #include "support/scripted_answers.h"
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void storedDirectoryBecomesCurrent();
     void missingDirectoryFallsBackToC();
     void exitStoresTheDirectoryMovedTo();
+    void startsInTheLaunchFolder();
 
 private:
     QTemporaryDir store_;
@@ -215,6 +218,27 @@ void TestSettings::exitStoresTheDirectoryMovedTo() {
     QCOMPARE(qor::ReadSetting("FileSpec", "x"), QStringLiteral("*.sgm"));
     QCOMPARE(qor::ReadSetting("ItemSortBy", "x"), QStringLiteral("1"));
     QCOMPARE(qor::ReadSetting("CoolPortraits", "x"), QStringLiteral("0"));
+}
+
+// Started from a folder on a drive, the first run shows that folder.
+void TestSettings::startsInTheLaunchFolder() {
+    TempDrives drives;
+    drives.addDrive('C');
+    const QString games = drives.makeFolder("C:\\Games\\Saves");
+    drives.apply();
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(games));
+    qor::EnterLaunchDirectory();
+    QDir::setCurrent(before);
+    QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\Games\\Saves"));
+    qor::LoadSettings();
+    QCOMPARE(qor::SavedGamePath, QStringLiteral("C:\\Games\\Saves"));
+    // A folder on no drive leaves the drives as they are.
+    platform::drives::reloadDriveMap();
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    qor::EnterLaunchDirectory();
+    QDir::setCurrent(before);
+    QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\"));
 }
 
 QTEST_APPLESS_MAIN(TestSettings)
