@@ -52,7 +52,8 @@ bool DirListBox::setPath(const QString& text) {
 
 void DirListBox::fill() {
     clear();
-    auto* here = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), path_.toLower());
+    const QString shown = path_.left(1).toLower() + path_.mid(1);
+    auto* here = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), shown);
     here->setData(Qt::UserRole, path_);
     here->setToolTip(path_);
     addItem(here);

@@ -15,7 +15,14 @@ void DriveListBox::refresh() {
     const QString shown = drive();
     settingFromCode_ = true;
     clear();
-    for (QChar letter : platform::drives::driveLetters()) addItem(QString(letter.toLower()) + QLatin1Char(':'));
+    // The folder a letter stands for shows as the tip: on a system without
+    // drive letters that is what the user knows.
+    for (QChar letter : platform::drives::driveLetters()) {
+        addItem(QString(letter.toLower()) + QLatin1Char(':'));
+        const QString folder = platform::drives::driveFolder(letter);
+        setItemData(count() - 1, platform::drives::driveReady(letter) ? folder : folder + tr(" (not ready)"),
+                    Qt::ToolTipRole);
+    }
     settingFromCode_ = false;
     if (!shown.isEmpty()) setDrive(shown);
 }

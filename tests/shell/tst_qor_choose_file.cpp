@@ -129,7 +129,7 @@ void TestQorChooseFile::firstArrival() {
     QCOMPARE(listed(w->File1), (QStringList{"AAA.SGM", "BBB.SGM", "ccc.sgm", "DDD.SGM"}));
     QCOMPARE(w->Text1->text(), QStringLiteral("*.sgm"));
     QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
-    QCOMPARE(listed(w->Dir1), (QStringList{"c:\\saves", "..", "OLD"}));
+    QCOMPARE(listed(w->Dir1), (QStringList{"c:\\SAVES", "..", "OLD"}));
     QCOMPARE(w->Drive1->drive(), QStringLiteral("c:"));
     QCOMPARE(QApplication::focusWidget(), w->Text1);
     QVERIFY(qor::PortraitErrorArmed);
