@@ -6,7 +6,10 @@
 #include "editor_actions.h"
 #include "editor_world.h"
 #include "items/item_slot.h"
+#include "items/item_description.h"
 #include "items/item_table.h"
+#include "shell/qor_choose_char.h"
+#include "shell/qor_navigation.h"
 #include "shell/saved_game/saved_game_image.h"
 #include "shell/settings_values.h"
 #include "support/scripted_answers.h"
@@ -24,6 +27,7 @@ QString padded(const QString& name) { return name.leftJustified(27, QLatin1Char(
 class TstItemEditorSlots : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void opensFromTheChooserAndReturnsToIt();
     void selectsFirstEmptySlotAtLoad_data();
     void selectsFirstEmptySlotAtLoad();
     void captionsComeFromTheTableWithAmpersandsDoubled();
@@ -45,6 +49,43 @@ private Q_SLOTS:
     void addAmpersandDoublesOnlyTheFirst_data();
     void addAmpersandDoublesOnlyTheFirst();
 };
+
+namespace {
+template <class Form>
+Form* openForm() {
+    Form* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(w);
+        if (form && !form->isUnloading() && form->isVisible()) found = form;
+    }
+    return found;
+}
+}  // namespace
+
+void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
+    EditorWorld world;
+    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::ProfessionOffset, 2);
+    world.install();
+    ScriptedAnswers boxes;
+    QPointer<QorForm> chooser = qor::OpenCharacterChooser();
+    QVERIFY(chooser);
+    QTest::mouseClick(static_cast<Qor_choose_char*>(chooser.data())->SelectArea[3], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(chooser.isNull());   // the editor's load unloaded it
+    QPointer<Qor_item> editor = openForm<Qor_item>();
+    QVERIFY(editor);
+    QVERIFY(editor->windowTitle().startsWith("Quorlin - Editing: "));
+    QCOMPARE(editor->ItemList->nodeCount(), 25);
+
+    actions::chooseOption(editor, 1, 5);
+    actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
+    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+    QVERIFY(openForm<Qor_choose_char>());
+    QCOMPARE(world.recordBytes(64, 2), QByteArray("\x1b\x00", 2));
+    QVERIFY(boxes.shown().isEmpty());
+}
 
 void TstItemEditorSlots::selectsFirstEmptySlotAtLoad_data() {
     QTest::addColumn<QList<int>>("emptySlots");
