@@ -26,7 +26,17 @@ QButtonGroup* groupOf(QWidget* container) {
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
     if (parent) groupOf(parent)->addButton(this);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on) Q_EMIT Click();
+        if (!on) return;
+        // The Tab key reaches a group at its selected option only; Qt sets
+        // this up only once a button of the group has had the focus.
+        if (QButtonGroup* g = group()) {
+            for (QAbstractButton* b : g->buttons()) {
+                const int policy = b->focusPolicy();
+                b->setFocusPolicy(static_cast<Qt::FocusPolicy>(b == this ? policy | Qt::TabFocus
+                                                                         : policy & ~Qt::TabFocus));
+            }
+        }
+        Q_EMIT Click();
     });
 }
 

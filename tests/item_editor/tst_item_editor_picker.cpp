@@ -30,6 +30,7 @@ private Q_SLOTS:
     void treeOpensWithBranchesAndFirstLeaves();
     void branchesFillOnFirstExpansionOnly_data();
     void branchesFillOnFirstExpansionOnly();
+    void expandingANodeWithoutBuilderAddsNothing();
     void pressingNodesSelectsAndShowsLeavesOnly();
     void doubleClickPlacesLeavesOnly();
 };
@@ -235,6 +236,21 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
             QCOMPARE(platform::TreeView::nodeKey(branch->child(i)), leaves[i].key);
     }
     QVERIFY(editor->BranchPending[1]);
+}
+
+void TstItemEditorPicker::expandingANodeWithoutBuilderAddsNothing() {
+    EditorWorld world;
+    world.install();
+    qor::SortAlphabetically = true;
+    Qor_item* editor = world.openEditor();
+    // A leaf (Node.Index 18) given an expander: outside the branches' flags.
+    QTreeWidgetItem* leaf = editor->ItemList->node("001000010000000000000132000000000000");
+    editor->ItemList->setShowsExpander(leaf, true);
+    editor->ItemList->ensureVisible(leaf);   // opens and fills its branch
+    const int nodes = editor->ItemList->nodeCount();
+    actions::expandNode(editor, "001000010000000000000132000000000000");
+    QVERIFY(leaf->isExpanded());
+    QCOMPARE(editor->ItemList->nodeCount(), nodes);
 }
 
 void TstItemEditorPicker::pressingNodesSelectsAndShowsLeavesOnly() {

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void leavingWithoutDoneWritesNothing_data();
     void leavingWithoutDoneWritesNothing();
     void clickOnANameOrIconSelectsItsSlot();
+    void tabReachesOnlyTheSelectedSlot();
     void setCoordsFollowsTheInnerHeight_data();
     void setCoordsFollowsTheInnerHeight();
     void loadAtSmallHeightKeepsTheDesignLayout();
@@ -285,6 +286,22 @@ void TstItemEditorSlots::clickOnANameOrIconSelectsItsSlot() {
     QTest::mouseClick(editor->Item[3], Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(editor->SelectedSlot, 3);
     QVERIFY(!editor->Item[14]->isChecked());
+}
+
+void TstItemEditorSlots::tabReachesOnlyTheSelectedSlot() {
+    EditorWorld world;
+    world.setSlot(0, 1);
+    world.install();
+    Qor_item* editor = world.openEditor();
+    QCOMPARE(editor->SelectedSlot, 1);
+    editor->Done->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor->Done, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor->Item[1]);
+    QTest::keyClick(editor->Item[1], Qt::Key_Down);   // the arrows move the selection
+    QCOMPARE(editor->SelectedSlot, 2);
+    QTest::keyClick(editor->Item[2], Qt::Key_Tab);
+    QCOMPARE(editor->SelectedSlot, 2);
+    QVERIFY(QApplication::focusWidget() != editor->Item[3]);
 }
 
 void TstItemEditorSlots::setCoordsFollowsTheInnerHeight_data() {

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void focusByCodeBeforeTheWindowIsActive();
     void focusByCodeFailsOnHiddenOrDisabled();
     void windowActivationIsNoGotFocus();
+    void tabReachesTheGroupAtItsSelectedOption();
 };
 
 void TstOptionButton::oneSelectedPerContainer() {
@@ -146,6 +147,16 @@ void TstOptionButton::windowActivationIsNoGotFocus() {
     QVERIFY(showActive(&f.window));
     QVERIFY(f.options[2]->hasFocus());
     QCOMPARE(got.count(), 0);
+}
+
+void TstOptionButton::tabReachesTheGroupAtItsSelectedOption() {
+    Form f;
+    f.options[2]->select();   // by code: no button of the group has had the focus
+    QVERIFY(showActive(&f.window));
+    f.button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.button, Qt::Key_Tab);   // round to the first control, the frame's group
+    QCOMPARE(QApplication::focusWidget(), f.options[2]);
+    QVERIFY(!f.options[0]->value());
 }
 
 QTEST_MAIN(TstOptionButton)
