@@ -1,6 +1,7 @@
 #include "editors/qor_base.h"
 
 #include <QFrame>
+#include <QPalette>
 #include <QPushButton>
 
 #include "editors/box_number.h"
@@ -40,8 +41,15 @@ Qor_base::Qor_base() {
     BASE_CANCEL = new QPushButton(QStringLiteral("&Cancel"), this);
     BASE_CANCEL->setObjectName(QStringLiteral("BASE_CANCEL"));
     boxes_->setButtons(BASE_CANCEL, BASE_OK);
-    boxes_->box(qor::BoxCurrent)->setEnabled(false);
-    boxes_->box(qor::BoxTotal)->setEnabled(false);
+    // Current and Total only show values, in a text as easy to read as that
+    // of the other boxes rather than the faint one of a disabled box.
+    for (int i : {qor::BoxCurrent, qor::BoxTotal}) {
+        NumericBox* b = boxes_->box(i);
+        b->setEnabled(false);
+        QPalette shown = b->palette();
+        shown.setColor(QPalette::Disabled, QPalette::Text, shown.color(QPalette::Active, QPalette::Text));
+        b->setPalette(shown);
+    }
     boxes_->setEnterHandler(qor::BoxGold, [this] { goldEnter(); });
     boxes_->setEnterHandler(qor::BoxIncrease, [this] { increaseEnter(); });
     boxes_->setLostFocusHandler(qor::BoxIncrease, [this] { increaseLostFocus(); });
@@ -142,6 +150,7 @@ void Qor_base::totalRule(bool afterEnter) {
         return;
     }
     platform::MsgBox(qor::TotalLimitMessage(), platform::StyleInformation);
+    boxes_->messageShown();
     boxes_->box(qor::BoxIncrease)->setText(qor::NumberText(qor::ValueBeforeEdit, true));
     if (afterEnter) qor::EntryAccepted = false;
 }

@@ -60,7 +60,7 @@ Qor_skills::Qor_skills() {
     connect(Skills_Cancel, &QPushButton::clicked, this, [this] { Skills_Cancel_Click(); });
     connect(Skills_Maximize, &QPushButton::clicked, this, [this] { Skills_Maximize_Click(); });
     for (QPushButton* b : {Skills_OK, Skills_Cancel, Skills_Maximize}) b->setAutoDefault(true);
-    boxes_->focusOnAccessKey(Skills_Maximize);
+    boxes_->watchButton(Skills_Maximize);
 
     layOut();
     for (int k = 0; k + 1 < qor::SkillCount; ++k) setTabOrder(boxes_->box(k), boxes_->box(k + 1));

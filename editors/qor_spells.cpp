@@ -68,7 +68,7 @@ Qor_spells::Qor_spells() {
     connect(SPELLS_EXIT, &QPushButton::clicked, this, [this] { SPELLS_EXIT_Click(); });
     connect(SelectAll, &QPushButton::clicked, this, [this] { SelectAll_Click(); });
     for (QPushButton* b : {Spells_OK, SPELLS_EXIT, SelectAll}) b->setAutoDefault(true);
-    boxes_->focusOnAccessKey(SelectAll);
+    boxes_->watchButton(SelectAll);
 
     layOut();
     QWidget* previous = nullptr;

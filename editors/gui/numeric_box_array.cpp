@@ -1,7 +1,7 @@
 #include "editors/gui/numeric_box_array.h"
 
 #include <QAbstractButton>
-#include <QEvent>
+#include <QFocusEvent>
 
 #include "editors/box_number.h"
 #include "shell/qor_form.h"
@@ -12,19 +12,46 @@ NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form) {}
 void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done) {
     cancel_ = cancel;
     done_ = done;
-    if (cancel) focusOnAccessKey(cancel);
-    if (done) focusOnAccessKey(done);
+    if (cancel) watchButton(cancel);
+    if (done) watchButton(done);
 }
 
-void NumericBoxArray::focusOnAccessKey(QAbstractButton* button) {
+void NumericBoxArray::watchButton(QAbstractButton* button) {
     button->installEventFilter(this);
 }
 
+bool NumericBoxArray::stoppedOnTheWay(int messagesBefore) const {
+    return messages_ != messagesBefore || focusGivenBack();
+}
+
 bool NumericBoxArray::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button)
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Shortcut:
+        if (button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button) {
+            // The box being left is checked inside setFocus.
+            const int before = messages_;
             button->setFocus(Qt::ShortcutFocusReason);
+            if (stoppedOnTheWay(before)) return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        // A press gives the focus before it reaches the button, so the box
+        // being left is checked between the two.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            pressed_ = button;
+            messagesAtPress_ = messages_;
+        }
+        break;
+    case QEvent::MouseButtonPress: {
+        const bool stopped = pressed_ == button && stoppedOnTheWay(messagesAtPress_);
+        pressed_ = nullptr;
+        if (stopped) return true;
+        break;
+    }
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -71,6 +98,8 @@ bool NumericBoxArray::check(int index) {
     NumericBox* b = boxes_.at(index);
     const qor::CheckResult result =
         qor::CheckNumber(qor::ValueBeforeEdit, b->text(), upper_.at(index), lower_.at(index));
+    // CheckNumber shows a message exactly when it refuses the entry.
+    if (!qor::EntryAccepted) ++messages_;
     b->setText(result.text);
     if (result.refocus) b->setFocus(Qt::OtherFocusReason);
     return qor::EntryAccepted;

@@ -23,12 +23,15 @@ class NumericBoxArray : public QObject {
 public:
     explicit NumericBoxArray(QorForm* form);
     // cancel: the button on whose way no entry is checked; done: where Enter
-    // in the last box goes.
+    // in the last box goes. Both are watched as by watchButton.
     void setButtons(QAbstractButton* cancel, QAbstractButton* done);
-    // A button's access key moves the focus to it before its click, as a
-    // click with the mouse does, so that the box being left is checked (or,
-    // for Cancel, not). Cancel and Done are watched by setButtons.
-    void focusOnAccessKey(QAbstractButton* button);
+    // A button of the editor. Its access key moves the focus to it before its
+    // click, as a click with the mouse does, so that the box being left is
+    // checked (or, for Cancel, not). When leaving the box showed a message,
+    // the click that was on its way is dropped, by mouse or by access key:
+    // the message box took the mouse button's release, and a press left
+    // without it would keep the button drawn down.
+    void watchButton(QAbstractButton* button);
 
     // Appends box index count() with its limit pair (indices into UpperLimits
     // and LowerLimits).
@@ -50,12 +53,16 @@ public:
     // True when the focus went back to a box whose entry was refused. A
     // button that took the focus from that box then does not run its click.
     bool focusGivenBack() const;
+    // For a message an editor shows itself while a box loses the focus.
+    void messageShown() { ++messages_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void gotFocus(int index);
+    // Whether the focus move to a button showed a message or came back.
+    bool stoppedOnTheWay(int messagesBefore) const;
 
     QorForm* form_;
     QPointer<QAbstractButton> cancel_;
@@ -65,4 +72,8 @@ private:
     QList<int> lower_;
     QList<std::function<void()>> enter_;
     QList<std::function<void()>> lost_;
+    int messages_ = 0;   // messages shown by the checks so far
+    // The button a mouse press is giving the focus to, and messages_ then.
+    QPointer<QAbstractButton> pressed_;
+    int messagesAtPress_ = 0;
 };

@@ -300,6 +300,52 @@ private Q_SLOTS:
         QCOMPARE(int(f.field(369, 1).at(0)), 77);
     }
 
+    // A message shown while the focus moves to Done takes the click with it,
+    // by mouse (the message box takes the button's release) and by access
+    // key alike; Done is not left drawn down, and the next click goes on.
+    void aMessageOnTheWayToDoneDropsTheClick_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused entry, mouse") << false << 0 << "300" << upperMessage("255");
+        QTest::newRow("refused entry, access key") << true << 0 << "300" << upperMessage("255");
+        QTest::newRow("total past the limit, mouse") << false << 17 << "20" << TotalMessage;
+        QTest::newRow("total past the limit, access key") << true << 17 << "20" << TotalMessage;
+    }
+    void aMessageOnTheWayToDoneDropsTheClick() {
+        QFETCH(bool, byKey);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        EditorFixture f;
+        f.game.setNumber(f.member, 12, 1999999990u, 4);
+        f.choose(f.member);
+        auto form = openEditor<Qor_base>();
+        QVERIFY(form);
+        typeInto(form->Base_stats(box), typed);
+        {
+            ScriptedAnswers boxes;
+            boxes.expect(message, 64);
+            if (byKey) {
+                QTest::keyClick(form->Base_stats(box), Qt::Key_D, Qt::AltModifier);
+                QTest::qWait(300);   // the button's click would come after a short press
+            } else {
+                QTest::mousePress(form->BASE_OK, Qt::LeftButton);
+                QVERIFY(!form->BASE_OK->isDown());
+                QTest::mouseRelease(form->BASE_OK, Qt::LeftButton);
+            }
+            QVERIFY(boxes.allShown());
+        }
+        QVERIFY(!unloaded(form));
+        QVERIFY(!qor::ImageChanged());
+        ScriptedAnswers none;
+        QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
+        QVERIFY(unloaded(form));
+        QCOMPARE(f.number(12, 4), 1999999990u);
+        QCOMPARE(int(f.field(368, 1).at(0)), 50);
+    }
+
     // A stored Level of 40,000 is above its box's limit.
     void storedValueAboveTheLimit() {
         EditorFixture f;
