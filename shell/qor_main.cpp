@@ -1,8 +1,10 @@
 #include "shell/qor_main.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "items/item_table.h"
@@ -21,13 +23,22 @@
 
 namespace {
 
+// The hidden texts were laid out in MS Sans Serif 12 point, whose lines lie
+// 16 pixels apart: the knight's label holds its three lines in 49 pixels.
+// Whatever face is found, it is taken at the largest size whose lines are
+// no further apart, so that no label cuts off its last line.
 QFont EasterEggFont() {
+    constexpr int kLinePitch = 16;
     QFont font;
     const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                   QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(12);
+    for (int size = kLinePitch; size > kLinePitch / 2; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (std::max(metrics.height(), metrics.lineSpacing()) <= kLinePitch) break;
+    }
     return font;
 }
 

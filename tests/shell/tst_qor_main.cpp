@@ -220,6 +220,9 @@ void TestQorMain::hiddenTexts() {
         QCOMPARE(egg->text(), text);
     }
     QCOMPARE(egg->geometry(), QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+    // Every line of the text shows: none is cut off at the label's bottom.
+    QVERIFY2(egg->heightForWidth(egg->width()) <= egg->height(),
+             qPrintable(QStringLiteral("needs %1 pixels").arg(egg->heightForWidth(egg->width()))));
 }
 
 void TestQorMain::sizesStayUntilTheBarePicture() {
