@@ -13,6 +13,7 @@
 #include "platform/gui/tab_strip.h"
 #include "platform/gui/tree_view.h"
 #include "platform/messages.h"
+#include "shell/gui/window_placement.h"
 #include "shell/qor_navigation.h"
 #include "shell/settings_values.h"
 
@@ -138,6 +139,9 @@ void Qor_item::Form_Load() {
     applyWindowState(qor::SharedWindowState);
     SetCoords();
     BranchCount = 13;
+    // The editor shows itself here, so it takes the middle of the screen
+    // itself, as every window the shell opens does.
+    qor::CentreOnScreen(this);
     show();
     // The chooser that opened the editor goes; while the editor is open it
     // is the only window.

@@ -1,6 +1,7 @@
 // The item editor's slot rows: what LoadItems shows and selects, placing an
 // item, and what Done, Cancel and the close box write.
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "editor_actions.h"
@@ -77,6 +78,10 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     QVERIFY(editor);
     QVERIFY(editor->windowTitle().startsWith("Quorlin - Editing: "));
     QCOMPARE(editor->ItemList->nodeCount(), 25);
+    // In the middle of the screen, as the chooser was.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(editor->pos(), QPoint(free.x() + qMax(0, (free.width() - editor->width()) / 2),
+                                   free.y() + qMax(0, (free.height() - editor->height()) / 2)));
 
     actions::chooseOption(editor, 1, 5);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
