@@ -28,13 +28,15 @@ void sky(QPainter& p) {
         const double r = n.unit() < 0.1 ? 1.4 : 0.7;
         p.drawEllipse(QPointF(x, y), r, r);
     }
-    QRadialGradient moon(QPointF(600, 200), 60);
+    // The moon stands clear of the places where the sword's and the seven's
+    // hidden texts show.
+    QRadialGradient moon(QPointF(548, 226), 60);
     moon.setColorAt(0, QColor(255, 250, 220, 255));
     moon.setColorAt(0.5, QColor(240, 230, 190, 255));
     moon.setColorAt(0.55, QColor(240, 230, 190, 60));
     moon.setColorAt(1, QColor(240, 230, 190, 0));
     p.setBrush(moon);
-    p.drawEllipse(QPointF(600, 200), 60, 60);
+    p.drawEllipse(QPointF(548, 226), 60, 60);
 }
 
 void hills(QPainter& p) {
@@ -232,15 +234,17 @@ void sword(QPainter& p) {
 }
 
 void title(QPainter& p) {
+    // The name sits in the top left corner, above the knight: the hidden
+    // texts of the sword and the seven show to the right of it.
     p.setFont(draw::serif(64, true));
-    draw::shadowText(p, QRect(240, 14, 340, 80), QStringLiteral("Quorlin"), QColor(236, 196, 90),
-                     Qt::AlignRight | Qt::AlignVCenter);
+    draw::shadowText(p, QRect(20, 4, 330, 80), QStringLiteral("Quorlin"), QColor(236, 196, 90),
+                     Qt::AlignLeft | Qt::AlignVCenter);
     p.setFont(draw::serif(18, false));
-    draw::shadowText(p, QRect(240, 92, 340, 26), QStringLiteral("Character Editor"), QColor(220, 210, 190),
-                     Qt::AlignRight | Qt::AlignVCenter);
-    p.setFont(draw::serif(13, false));
-    draw::shadowText(p, QRect(180, 120, 400, 22), QStringLiteral("for the saved games of Wizardry(r) 7"),
-                     QColor(190, 180, 160), Qt::AlignRight | Qt::AlignVCenter);
+    draw::shadowText(p, QRect(26, 82, 320, 24), QStringLiteral("Character Editor"), QColor(220, 210, 190),
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    p.setFont(draw::serif(12, false));
+    draw::shadowText(p, QRect(26, 104, 320, 18), QStringLiteral("for the saved games of Wizardry(r) 7"),
+                     QColor(190, 180, 160), Qt::AlignLeft | Qt::AlignVCenter);
     // The seven, on a red seal beside the name.
     QRadialGradient seal(QPointF(748, 92), 22);
     seal.setColorAt(0, QColor(200, 40, 40));
