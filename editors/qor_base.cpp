@@ -36,10 +36,9 @@ Qor_base::Qor_base() {
         NumericBox* b = boxes_->add(row.upper, row.lower, this);
         b->setObjectName(QStringLiteral("Base_stats(%1)").arg(i));
     }
-    BASE_OK = new QPushButton(QStringLiteral("&Done"), this);
-    BASE_OK->setObjectName(QStringLiteral("BASE_OK"));
-    BASE_CANCEL = new QPushButton(QStringLiteral("&Cancel"), this);
-    BASE_CANCEL->setObjectName(QStringLiteral("BASE_CANCEL"));
+    BASE_OK = boxes_->addButton(QStringLiteral("&Done"), QStringLiteral("BASE_OK"), [this] { BASE_OK_Click(); });
+    BASE_CANCEL =
+        boxes_->addButton(QStringLiteral("&Cancel"), QStringLiteral("BASE_CANCEL"), [this] { BASE_CANCEL_Click(); });
     boxes_->setButtons(BASE_CANCEL, BASE_OK);
     // Current and Total only show values, in a text as easy to read as that
     // of the other boxes rather than the faint one of a disabled box.
@@ -68,10 +67,6 @@ Qor_base::Qor_base() {
     labels_[17]->setFont(qor::CaptionFont(13));
     for (int i = 0; i < qor::BaseBoxCount; ++i)
         labels_[qor::BaseCaptionLabel(i)]->setText(QString::fromLatin1(qor::BaseBoxRow(i).caption));
-
-    connect(BASE_OK, &QPushButton::clicked, this, [this] { BASE_OK_Click(); });
-    connect(BASE_CANCEL, &QPushButton::clicked, this, [this] { BASE_CANCEL_Click(); });
-    for (QPushButton* b : {BASE_OK, BASE_CANCEL}) b->setAutoDefault(true);
 
     layOut();
     // Tab order: the boxes in index order, then Done and Cancel.

@@ -38,12 +38,11 @@ Qor_skills::Qor_skills() {
         NumericBox* b = boxes_->add(Upper, Lower, this);
         b->setObjectName(QStringLiteral("Skills(%1)").arg(k));
     }
-    Skills_OK = new QPushButton(QStringLiteral("&Done"), this);
-    Skills_OK->setObjectName(QStringLiteral("Skills_OK"));
-    Skills_Maximize = new QPushButton(QStringLiteral("&Maximize"), this);
-    Skills_Maximize->setObjectName(QStringLiteral("Skills_Maximize"));
-    Skills_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Skills_Cancel->setObjectName(QStringLiteral("Skills_Cancel"));
+    Skills_OK = boxes_->addButton(QStringLiteral("&Done"), QStringLiteral("Skills_OK"), [this] { Skills_OK_Click(); });
+    Skills_Maximize = boxes_->addButton(QStringLiteral("&Maximize"), QStringLiteral("Skills_Maximize"),
+                                        [this] { Skills_Maximize_Click(); });
+    Skills_Cancel = boxes_->addButton(QStringLiteral("&Cancel"), QStringLiteral("Skills_Cancel"),
+                                      [this] { Skills_Cancel_Click(); });
 
     boxes_->setButtons(Skills_Cancel, Skills_OK);
     for (int i = 0; i < qor::SkillCount + qor::SkillGroupCount; ++i) {
@@ -55,12 +54,6 @@ Qor_skills::Qor_skills() {
         labels_[i]->setTextFormat(Qt::PlainText);
         labels_[i]->setFont(qor::CaptionFont(heading ? 14 : 10));
     }
-
-    connect(Skills_OK, &QPushButton::clicked, this, [this] { Skills_OK_Click(); });
-    connect(Skills_Cancel, &QPushButton::clicked, this, [this] { Skills_Cancel_Click(); });
-    connect(Skills_Maximize, &QPushButton::clicked, this, [this] { Skills_Maximize_Click(); });
-    for (QPushButton* b : {Skills_OK, Skills_Cancel, Skills_Maximize}) b->setAutoDefault(true);
-    boxes_->watchButton(Skills_Maximize);
 
     layOut();
     for (int k = 0; k + 1 < qor::SkillCount; ++k) setTabOrder(boxes_->box(k), boxes_->box(k + 1));

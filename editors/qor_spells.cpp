@@ -56,19 +56,12 @@ Qor_spells::Qor_spells() {
         connect(lists_[r], &QListWidget::itemDoubleClicked, this, [this, r] { Select_Spell(lists_[r]); });
     }
 
-    Spells_OK = new QPushButton(QStringLiteral("&Done"), this);
-    Spells_OK->setObjectName(QStringLiteral("Spells_OK"));
-    SelectAll = new QPushButton(QStringLiteral("&Select All"), this);
-    SelectAll->setObjectName(QStringLiteral("SelectAll"));
-    SPELLS_EXIT = new QPushButton(QStringLiteral("&Cancel"), this);
-    SPELLS_EXIT->setObjectName(QStringLiteral("SPELLS_EXIT"));
-
+    Spells_OK = boxes_->addButton(QStringLiteral("&Done"), QStringLiteral("Spells_OK"), [this] { Spells_OK_Click(); });
+    SelectAll =
+        boxes_->addButton(QStringLiteral("&Select All"), QStringLiteral("SelectAll"), [this] { SelectAll_Click(); });
+    SPELLS_EXIT =
+        boxes_->addButton(QStringLiteral("&Cancel"), QStringLiteral("SPELLS_EXIT"), [this] { SPELLS_EXIT_Click(); });
     boxes_->setButtons(SPELLS_EXIT, Spells_OK);
-    connect(Spells_OK, &QPushButton::clicked, this, [this] { Spells_OK_Click(); });
-    connect(SPELLS_EXIT, &QPushButton::clicked, this, [this] { SPELLS_EXIT_Click(); });
-    connect(SelectAll, &QPushButton::clicked, this, [this] { SelectAll_Click(); });
-    for (QPushButton* b : {Spells_OK, SPELLS_EXIT, SelectAll}) b->setAutoDefault(true);
-    boxes_->watchButton(SelectAll);
 
     layOut();
     QWidget* previous = nullptr;

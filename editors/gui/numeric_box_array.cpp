@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QPushButton>
 
 #include "editors/box_number.h"
 #include "shell/qor_form.h"
@@ -12,12 +13,15 @@ NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form) {}
 void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done) {
     cancel_ = cancel;
     done_ = done;
-    if (cancel) watchButton(cancel);
-    if (done) watchButton(done);
 }
 
-void NumericBoxArray::watchButton(QAbstractButton* button) {
+QPushButton* NumericBoxArray::addButton(const QString& caption, const QString& name, std::function<void()> onClick) {
+    auto* button = new QPushButton(caption, form_);
+    button->setObjectName(name);
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
     button->installEventFilter(this);
+    return button;
 }
 
 bool NumericBoxArray::stoppedOnTheWay(int messagesBefore) const {

@@ -17,21 +17,23 @@
 
 class QorForm;
 class QAbstractButton;
+class QPushButton;
 
 class NumericBoxArray : public QObject {
     Q_OBJECT
 public:
     explicit NumericBoxArray(QorForm* form);
     // cancel: the button on whose way no entry is checked; done: where Enter
-    // in the last box goes. Both are watched as by watchButton.
+    // in the last box goes; both made by addButton.
     void setButtons(QAbstractButton* cancel, QAbstractButton* done);
-    // A button of the editor. Its access key moves the focus to it before its
-    // click, as a click with the mouse does, so that the box being left is
-    // checked (or, for Cancel, not). When leaving the box showed a message,
-    // the click that was on its way is dropped, by mouse or by access key:
-    // the message box took the mouse button's release, and a press left
-    // without it would keep the button drawn down.
-    void watchButton(QAbstractButton* button);
+    // A button of the editor, named and with its click, made in tab order.
+    // Its access key moves the focus to it before its click, as a click with
+    // the mouse does, so that the box being left is checked (or, for Cancel,
+    // not). When leaving the box showed a message, the click that was on its
+    // way is dropped, by mouse or by access key: the message box took the
+    // mouse button's release, and a press left without it would keep the
+    // button drawn down.
+    QPushButton* addButton(const QString& caption, const QString& name, std::function<void()> onClick);
 
     // Appends box index count() with its limit pair (indices into UpperLimits
     // and LowerLimits).

@@ -233,16 +233,48 @@ private Q_SLOTS:
         QCOMPARE(f.number(12, 4), 3000000000u);
     }
 
-    void negativeIncreaseIsRefused() {
+    // A refused entry puts the value from before back and keeps the focus;
+    // the next entry within the limits reaches the field at Done.
+    void refusedThenAccepted_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<uint>("stored");
+        QTest::newRow("negative increase") << 17 << "-5" << "The lower limit for this field is 0" << "0" << "5"
+                                           << 12 << 4 << 1017u;
+        QTest::newRow("life past its limit") << 13 << "32768" << upperMessage("32,767") << "138" << "32767"
+                                             << 38 << 2 << 32767u;
+        QTest::newRow("gold past its limit") << 15 << "2000000001" << upperMessage("2,000,000,000") << "1020"
+                                             << "2000000000" << 20 << 4 << 2000000000u;
+    }
+    void refusedThenAccepted() {
+        QFETCH(int, box);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, back);
+        QFETCH(QString, accepted);
+        QFETCH(int, offset);
+        QFETCH(int, width);
+        QFETCH(uint, stored);
         EditorFixture f;
         auto form = openEditor<Qor_base>();
         QVERIFY(form);
         ScriptedAnswers boxes;
-        boxes.expect(QStringLiteral("The lower limit for this field is 0"), 64);
-        typeInto(form->Base_stats(17), "-5");
-        QTest::keyClick(form->Base_stats(17), Qt::Key_Tab);
-        QCOMPARE(form->Base_stats(17)->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), form->Base_stats(17));
+        boxes.expect(message, 64);
+        typeInto(form->Base_stats(box), refused);
+        QTest::keyClick(form->Base_stats(box), Qt::Key_Tab);
+        QVERIFY(boxes.allShown());
+        QCOMPARE(form->Base_stats(box)->text(), back);
+        QCOMPARE(QApplication::focusWidget(), form->Base_stats(box));
+        QCOMPARE(form->Base_stats(box)->selectedText(), back);
+        QTest::keyClicks(form->Base_stats(box), accepted);
+        QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
+        QVERIFY(unloaded(form));
+        QCOMPARE(f.number(offset, width), stored);
     }
 
     void cancelChecksNothingAndWritesNothing_data() {
@@ -377,20 +409,6 @@ private Q_SLOTS:
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
         QCOMPARE(f.number(36, 2), 32767u);
-    }
-
-    void lifeTakesUpTo32767() {
-        EditorFixture f;
-        auto form = openEditor<Qor_base>();
-        QVERIFY(form);
-        ScriptedAnswers boxes;
-        boxes.expect(upperMessage("32,767"), 64);
-        typeInto(form->Base_stats(13), "32768");
-        QTest::keyClick(form->Base_stats(13), Qt::Key_Tab);
-        QTest::keyClicks(form->Base_stats(13), "32767");
-        QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
-        QVERIFY(unloaded(form));
-        QCOMPARE(f.number(38, 2), 32767u);
     }
 
     void labelClicksFocusTheirBox_data() {

@@ -1,19 +1,10 @@
 // What the base statistics editor shows of a record and writes back.
 #include <QTest>
 
+#include "chosen_member.h"
 #include "editors/base_fields.h"
 #include "shell/saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
-
-namespace {
-void choose(const SavedGameBuilder& game, int member) {
-    qor::SavedGameImage = game.bytes();
-    qor::SavedGameImageAtLoad = game.bytes();
-    qor::PartySize = game.members();
-    qor::PartyStart = game.partyStart();
-    qor::CharacterOffset = member * qor::CharacterRecordSize;
-}
-}  // namespace
 
 class TestBaseFields : public QObject {
     Q_OBJECT
@@ -69,7 +60,7 @@ private Q_SLOTS:
         game.setNumber(m, 36, 40000, 2);      // above its box's limit
         game.setNumber(m, 38, 65535, 2);
         game.setByte(m, 438, 200);
-        choose(game, m);
+        chooseMember(game, m);
 
         QString texts[qor::BaseBoxCount];
         qor::LoadBaseTexts(texts);

@@ -1,6 +1,7 @@
 // The spell table: its texts, the known-spells bits and the spell points.
 #include <QTest>
 
+#include "chosen_member.h"
 #include "editors/spell_table.h"
 #include "shell/saved_game/field_codec.h"
 #include "shell/saved_game/saved_game_image.h"
@@ -10,14 +11,6 @@ namespace {
 
 // A party of 2; member 1 is chosen.
 SavedGameBuilder makeGame() { return SavedGameBuilder(3000, 2); }
-
-void choose(const SavedGameBuilder& game, int member) {
-    qor::SavedGameImage = game.bytes();
-    qor::SavedGameImageAtLoad = game.bytes();
-    qor::PartySize = game.members();
-    qor::PartyStart = game.partyStart();
-    qor::CharacterOffset = member * qor::CharacterRecordSize;
-}
 
 void setKnown(SavedGameBuilder& game, int member, const QList<int>& bytes) {
     for (int i = 0; i < 12; ++i) game.setByte(member, 542 + i, static_cast<std::uint8_t>(bytes.value(i)));
@@ -97,7 +90,7 @@ private Q_SLOTS:
         QList<int> bytes(12, 0);
         bytes[byteIndex] = value;
         setKnown(game, 1, bytes);
-        choose(game, 1);
+        chooseMember(game, 1);
         qor::SpellInit();
         qor::SpellSet();
         QList<int> marked;
@@ -121,7 +114,7 @@ private Q_SLOTS:
     void saveWritesTheMarksIntoTwelveBytes() {
         SavedGameBuilder game = makeGame();
         setKnown(game, 1, {0xA5, 0x5A, 0, 0xFF, 1, 2, 4, 8, 16, 32, 64, 128});
-        choose(game, 1);
+        chooseMember(game, 1);
         qor::SpellInit();
         qor::SpellSet();
         qor::SpellTable[1].remove(0, 1);      // unmark spell 1 (bit 0 of 542)
@@ -181,7 +174,7 @@ private Q_SLOTS:
     void markAllLeavesNoDoubleMark() {
         SavedGameBuilder game = makeGame();
         setKnown(game, 1, {0x0F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80});
-        choose(game, 1);
+        chooseMember(game, 1);
         qor::SpellInit();
         qor::SpellSet();
         qor::MarkAllSpells();
@@ -200,7 +193,7 @@ private Q_SLOTS:
         game.setNumber(1, 40 + 4 * 2, 10, 2);
         game.setNumber(1, 42 + 4 * 2, 25, 2);
         game.setNumber(1, 42 + 4 * 5, 65535, 2);
-        choose(game, 1);
+        chooseMember(game, 1);
         QCOMPARE(qor::SpellPointText(2), QStringLiteral("25"));
         QCOMPARE(qor::SpellPointText(5), QStringLiteral("65535"));
         qor::SaveSpellPoints(2, QStringLiteral("25"));
