@@ -39,14 +39,16 @@ constexpr int SettingsLeft = 100;
 constexpr int CancelLeft = 495;
 constexpr int DoneLeft = 590;
 
-// The information frame over the right-hand part of the picker.
-constexpr QRect FrameRect{150, 112, 236, 350};
+// The information frame over the right-hand part of the picker, its right
+// edge on the picker's, so that no strip of the scroll bar shows beside it.
+constexpr int FrameLeft = 150;
+constexpr QRect FrameRect{FrameLeft, 112, PickerLeft + PickerWidth - FrameLeft, 350};
 constexpr int PictureLeft = 10;
 constexpr int PictureTop = 22;
 constexpr int MarksLeft = 120;
 constexpr int UnusableTop = 26;
 constexpr int CursedTop = 46;
-constexpr QRect LabelRect{8, 80, 220, 262};
+constexpr QRect LabelRect{8, 80, 224, 262};
 // Space kept between a tall picture and the label below it, and below the label.
 constexpr int LabelGap = 6;
 constexpr int LabelMinimumHeight = 40;

@@ -67,6 +67,8 @@ void TstItemEditorFrame::workedExampleFillsTheLabel() {
     // In front of the list it was picked from.
     QWidget* top = editor->childAt(editor->ItemFrame->geometry().center());
     QVERIFY(top == editor->ItemFrame || editor->ItemFrame->isAncestorOf(top));
+    // Up to the list's right edge, so that no strip of its scroll bar shows beside it.
+    QCOMPARE(editor->ItemFrame->geometry().right(), editor->ItemListBox->geometry().right());
 }
 
 void TstItemEditorFrame::marksFollowTheRecordAndTheMember_data() {
@@ -122,6 +124,7 @@ void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
     QVERIFY(editor->ItemFrame->isVisible());
     QCOMPARE(editor->ItemLabel->text(), QString("Firearm\nValue: 1200\n"));
     QVERIFY(!editor->Unusable->isVisible());
+    QCOMPARE(editor->ItemFrame->geometry().right(), editor->ItemList->geometry().right());
 }
 
 void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
