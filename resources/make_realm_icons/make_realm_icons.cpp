@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QtMath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -83,23 +85,18 @@ void air(QPainter& p) {
     }
 }
 
+// A closed outline through the points, filled.
+void fillOutline(QPainter& p, std::initializer_list<QPointF> points, QColor colour) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    p.fillPath(path, colour);
+}
+
 void earth(QPainter& p) {
     medallion(p, QColor(120, 150, 70), QColor(40, 50, 20));
-    QPainterPath back;
-    back.moveTo(12, 46);
-    back.lineTo(26, 22);
-    back.lineTo(36, 36);
-    back.lineTo(42, 28);
-    back.lineTo(54, 46);
-    back.closeSubpath();
-    p.fillPath(back, QColor(120, 84, 44));
-    QPainterPath snow;
-    snow.moveTo(26, 22);
-    snow.lineTo(31, 30);
-    snow.lineTo(27, 28);
-    snow.lineTo(23, 31);
-    snow.closeSubpath();
-    p.fillPath(snow, QColor(245, 245, 235));
+    fillOutline(p, {{12, 46}, {26, 22}, {36, 36}, {42, 28}, {54, 46}}, QColor(120, 84, 44));   // mountains
+    fillOutline(p, {{26, 22}, {31, 30}, {27, 28}, {23, 31}}, QColor(245, 245, 235));           // snow
     QPainterPath ground;
     ground.addRect(11, 45, 44, 5);
     p.fillPath(ground, QColor(80, 52, 26));
