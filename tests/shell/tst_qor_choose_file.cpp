@@ -80,6 +80,16 @@ void loadAndReturn(int row, int members = 6) {
     QTest::mouseClick(chooser->SelectArea[4], Qt::LeftButton);
 }
 
+// A file loaded from a position of the list, changed by an editor's Done,
+// and a fresh file chooser with those changes not saved.
+Qor_choose_file* chooserWithChanges(ShellFixture& f, int row) {
+    addGames(f);
+    loadAndReturn(row);
+    ShellFixture::closeAll();
+    qor::SavedGameImage[10] = 'X';
+    return openChooser();
+}
+
 }  // namespace
 
 class TestQorChooseFile : public QObject {
@@ -258,11 +268,7 @@ void TestQorChooseFile::continueQuestion_data() {
 void TestQorChooseFile::continueQuestion() {
     QFETCH(int, answer);
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(2);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';   // an editor's Done
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 2);
     QVERIFY(w->Save->isEnabled());
     QVERIFY(w->SaveExit->isEnabled());
     QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
@@ -289,11 +295,7 @@ void TestQorChooseFile::exitQuestion_data() { continueQuestion_data(); }
 void TestQorChooseFile::exitQuestion() {
     QFETCH(int, answer);
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     QPointer<Qor_choose_file> alive(w);
     ScriptedAnswers boxes;
     boxes.expect(kSaveQuestion, 51, platform::Answer(answer));
@@ -317,11 +319,7 @@ void TestQorChooseFile::exitQuestion() {
 // changes: Continue and Exit ask no more, the close box still does.
 void TestQorChooseFile::listQuestionNo() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     {
         ScriptedAnswers boxes;
         boxes.expect(kListQuestion, 51, platform::Answer::No);
@@ -348,11 +346,7 @@ void TestQorChooseFile::listQuestionNo() {
 // Its own box closing over the window is no new move into the list.
 void TestQorChooseFile::listQuestionYesAndItsOwnBox() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(2);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 2);
     int asked = 0;
     QPointer<QWidget> box;
     auto previous = platform::setAnswerer([&](const QString& text, int style) {
@@ -385,11 +379,7 @@ void TestQorChooseFile::listQuestionYesAndItsOwnBox() {
 // list still asks before another file can be loaded over the changes.
 void TestQorChooseFile::listQuestionAfterTopFile() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(0);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 0);
     QCOMPARE(w->File1->fileName(), QString());
     ScriptedAnswers boxes;
     boxes.expect(kListQuestion, 51, platform::Answer::Cancel);
@@ -400,11 +390,7 @@ void TestQorChooseFile::listQuestionAfterTopFile() {
 
 void TestQorChooseFile::saveThenNoQuestions() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     ScriptedAnswers none;
     QTest::mouseClick(w->Save, Qt::LeftButton);
     QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
@@ -423,12 +409,8 @@ void TestQorChooseFile::saveThenNoQuestions() {
 
 void TestQorChooseFile::saveFails() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     const QByteArray before = f.fileBytes("SAVES/BBB.SGM");
-    Qor_choose_file* w = openChooser();
     qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
     ScriptedAnswers boxes;
     boxes.expect("Error saving changes to SAVE GAME file", 16);
@@ -438,15 +420,12 @@ void TestQorChooseFile::saveFails() {
     QVERIFY(w->SaveExit->isEnabled());
     QCOMPARE(qor::LoadedFileIndex, 1);
     QVERIFY(qor::ImageChanged());
+    QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), before);
 }
 
 void TestQorChooseFile::saveAndExit() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     QPointer<Qor_choose_file> alive(w);
     w->Text1->setText("*.SG?");
     ScriptedAnswers none;
@@ -463,11 +442,7 @@ void TestQorChooseFile::saveAndExit() {
 // the changes so that the save can be tried again.
 void TestQorChooseFile::saveAndExitFailsStays() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
     {
         ScriptedAnswers boxes;
@@ -591,11 +566,7 @@ void TestQorChooseFile::drives() {
 
 void TestQorChooseFile::closeBoxAsks() {
     ShellFixture f;
-    addGames(f);
-    loadAndReturn(1);
-    ShellFixture::closeAll();
-    qor::SavedGameImage[10] = 'X';
-    Qor_choose_file* w = openChooser();
+    Qor_choose_file* w = chooserWithChanges(f, 1);
     ScriptedAnswers boxes;
     boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
     w->close();
