@@ -14,7 +14,11 @@ void CentreOnScreen(QWidget* window) {
     const QSize size = window->size();
     const int x = free.x() + std::max(0, (free.width() - size.width()) / 2);
     const int y = free.y() + std::max(0, (free.height() - size.height()) / 2);
+    // A move drops a maximized or minimized state that is set but not yet
+    // shown; the window keeps it, and the middle is where it returns to.
+    const Qt::WindowStates state = window->windowState();
     window->move(x, y);
+    if (window->windowState() != state) window->setWindowState(state);
 }
 
 }  // namespace qor
