@@ -114,7 +114,12 @@ void SortedList::setListIndex(int index) {
 }
 
 void SortedList::mousePressEvent(QMouseEvent* event) {
+    // A click on the entry that is selected already is a Click too, as on the
+    // original platform, so that its handler can show that entry again.
+    const QListWidgetItem* pressed = itemAt(event->position().toPoint());
+    const bool onSelected = pressed && pressed->isSelected();
     QListWidget::mousePressEvent(event);
+    if (onSelected && pressed->isSelected()) Q_EMIT Click();
     const QPoint p = viewport()->mapTo(this, event->position().toPoint());
     Q_EMIT MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }

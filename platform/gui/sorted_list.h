@@ -38,7 +38,8 @@ public:
     static int compareTexts(const QString& a, const QString& b);
 
 Q_SIGNALS:
-    // The selected entry changed, by the user or by code.
+    // The selected entry changed, by the user or by code, or the user
+    // pressed the mouse on the entry that is selected.
     void Click();
     void DblClick();
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

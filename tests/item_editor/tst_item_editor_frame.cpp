@@ -40,6 +40,7 @@ private Q_SLOTS:
     void movesInThePickerHideFromADistanceOf100();
     void movesOverIconsAndTheFormHide_data();
     void movesOverIconsAndTheFormHide();
+    void clickOnTheShownEntryAgainShowsItAgain();
     void missingDatabaseWarnsOnceAndShowsNothing_data();
     void missingDatabaseWarnsOnceAndShowsNothing();
 };
@@ -256,6 +257,18 @@ void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
     if (over == "frame") actions::moveMouse(editor->ItemFrame, QPoint(30, 30));
     if (over == "refill") actions::chooseOption(editor, 1, 2);
     QCOMPARE(editor->ItemFrame->isVisible(), shown);
+}
+
+void TstItemEditorFrame::clickOnTheShownEntryAgainShowsItAgain() {
+    EditorWorld world;
+    world.install();
+    Qor_item* editor = world.openEditor();
+    showDagger(editor);
+    actions::moveMouse(editor, QPoint(395, 300));   // the form's surface
+    QVERIFY(!editor->ItemFrame->isVisible());
+    actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
+    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(editor->ItemLabel->text().startsWith("Close Range Weapon\n"));
 }
 
 void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing_data() {

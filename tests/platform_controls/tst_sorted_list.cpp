@@ -21,6 +21,7 @@ private Q_SLOTS:
     void addReturnsPlaceAndKeepsDataWithEntry();
     void equalTextsKeepOrderOfAddition();
     void clickFollowsSelectionAndDoubleClick();
+    void pressOnTheSelectedEntryIsAClickToo();
     void mousePointsAreRelativeToControl();
 };
 
@@ -120,6 +121,27 @@ void TstSortedList::clickFollowsSelectionAndDoubleClick() {
     list.clear();   // emptying the list is no Click
     QCOMPARE(click.count(), clicks);
     QCOMPARE(list.listIndex(), -1);
+}
+
+void TstSortedList::pressOnTheSelectedEntryIsAClickToo() {
+    SortedList list;
+    for (const char* t : {"A", "B", "C"}) list.addItem(t);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QPoint onB = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
+    QSignalSpy click(&list, &SortedList::Click);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(list.listIndex(), 1);
+    // A double-click on it is one Click, from its first press.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onB);
+    QCOMPARE(click.count(), 2);
+    // A press on the empty part of the list is none.
+    const QPoint below(5, list.visualItemRect(list.item(2)).bottom() + 10);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(click.count(), 2);
 }
 
 void TstSortedList::mousePointsAreRelativeToControl() {
