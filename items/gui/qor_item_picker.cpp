@@ -143,11 +143,19 @@ void Qor_item::Option_GotFocus(CategoryTab tab, int index) {
     for (qor::CategoryFiller filler : all.at(index).fillers) CallFiller(filler);
 }
 
+namespace {
+// The ItemNumber carried by the list's selected entry, or 0 when no entry
+// is selected or its number names no item.
+int selectedItemNumber(const platform::SortedList& list) {
+    const int selected = list.listIndex();
+    const int n = selected < 0 ? 0 : list.itemData(selected);
+    return n >= 1 && n <= qor::ItemCount ? n : 0;
+}
+}  // namespace
+
 void Qor_item::ItemListBox_Click() {
-    const int selected = ItemListBox->listIndex();
-    if (selected < 0) return;
-    const int n = ItemListBox->itemData(selected);
-    if (n < 1 || n > qor::ItemCount) return;
+    const int n = selectedItemNumber(*ItemListBox);
+    if (n == 0) return;
     const int group = qor::ItemGroup(qor::ItemTable[n]);
     const int sub = qor::ItemSubGroup(qor::ItemTable[n]);
     if (ScenarioOpen) ClickShowInfo(group, sub, n);
@@ -156,11 +164,9 @@ void Qor_item::ItemListBox_Click() {
 // A double-click with no entry selected (on the empty part of the list)
 // places nothing.
 void Qor_item::ItemListBox_DblClick() {
-    const int selected = ItemListBox->listIndex();
-    if (selected < 0) return;
-    const int n = ItemListBox->itemData(selected);
-    if (n < 1 || n > qor::ItemCount) return;
-    PlaceItem(ItemListBox->listText(selected), qor::ItemDigits(qor::ItemTable[n]));
+    const int n = selectedItemNumber(*ItemListBox);
+    if (n == 0) return;
+    PlaceItem(ItemListBox->listText(ItemListBox->listIndex()), qor::ItemDigits(qor::ItemTable[n]));
 }
 
 void Qor_item::ItemList_MouseDown(int x, int y) {
