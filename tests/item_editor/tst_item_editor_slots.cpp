@@ -45,6 +45,8 @@ private Q_SLOTS:
     void setCoordsFollowsTheInnerHeight_data();
     void setCoordsFollowsTheInnerHeight();
     void loadAtSmallHeightKeepsTheDesignLayout();
+    void windowStateCarriesThroughTheEditor_data();
+    void windowStateCarriesThroughTheEditor();
     void recordOutsideTheImageStopsLoadingWithAMessage();
     void helpExplainsTheTwoSteps();
     void settingsLeavesTheEditorEnabled();
@@ -358,6 +360,25 @@ void TstItemEditorSlots::loadAtSmallHeightKeepsTheDesignLayout() {
     QCOMPARE(editor->height(), 330);
     QCOMPARE(editor->ItemList->height(), 500);
     QCOMPARE(editor->ItemIcon[1]->geometry(), QRect(400, 31, 25, 25));
+}
+
+void TstItemEditorSlots::windowStateCarriesThroughTheEditor_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("maximized") << 2;
+}
+
+void TstItemEditorSlots::windowStateCarriesThroughTheEditor() {
+    QFETCH(int, state);
+    EditorWorld world;
+    world.install();
+    qor::SharedWindowState = state;
+    Qor_item* editor = world.openEditor();
+    // Placed in the middle of the screen, and still in the state it was given.
+    QCOMPARE(editor->windowStateNumber(), state);
+    qor::SharedWindowState = -1;
+    QTest::mouseClick(editor->Cancel, Qt::LeftButton);
+    QCOMPARE(qor::SharedWindowState, state);
 }
 
 void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
