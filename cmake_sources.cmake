@@ -1,7 +1,7 @@
 # Source files are found by name, so that a new file needs no edit here:
 #   platform/*.cpp                 -> quorlin_platform_core (Qt Core only)
 #   platform/gui/*.cpp             -> quorlin_platform      (widgets)
-#   shell, editors, items (with subfolders):
+#   saved_game, settings, forms, shell, editors, items (with subfolders):
 #     qor_*.cpp or any gui/*.cpp   -> quorlin_forms         (windows and their widgets)
 #     every other *.cpp            -> quorlin_core          (no widgets)
 function(quorlin_collect_sources folder)

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "editors/box_number.h"
-#include "shell/saved_game/check_number.h"
-#include "shell/saved_game/field_codec.h"
+#include "saved_game/check_number.h"
+#include "saved_game/field_codec.h"
 
 namespace qor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 namespace qor {
 

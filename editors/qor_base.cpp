@@ -5,14 +5,14 @@
 #include <QPushButton>
 
 #include "editors/box_number.h"
-#include "shell/gui/caption_font.h"
-#include "shell/gui/click_label.h"
+#include "forms/gui/caption_font.h"
+#include "forms/gui/click_label.h"
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
 #include "platform/messages.h"
-#include "shell/qor_navigation.h"
-#include "shell/saved_game/check_number.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "saved_game/check_number.h"
+#include "settings/settings_values.h"
 
 namespace {
 // Layout in pixels.

@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/gui/caption_font.h"
+#include "forms/gui/caption_font.h"
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
 #include "editors/box_number.h"
 #include "platform/messages.h"
-#include "shell/qor_navigation.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "forms/run_state.h"
+#include "saved_game/field_codec.h"
+#include "settings/settings_values.h"
 
 namespace {
 constexpr int ColumnX[3] = {28, 256, 484};   // Weaponry; Physical over Personal; Academia

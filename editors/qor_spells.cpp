@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "shell/gui/caption_font.h"
-#include "shell/gui/click_label.h"
+#include "forms/gui/caption_font.h"
+#include "forms/gui/click_label.h"
 #include "editors/gui/numeric_box_array.h"
 #include "platform/gui/bitmaps.h"
-#include "shell/qor_navigation.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "settings/settings_values.h"
 
 namespace {
 constexpr int Upper = 2;   // 0 to 32,767

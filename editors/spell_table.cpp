@@ -1,7 +1,7 @@
 #include "editors/spell_table.h"
 
 #include "editors/box_number.h"
-#include "shell/saved_game/field_codec.h"
+#include "saved_game/field_codec.h"
 
 namespace qor {
 

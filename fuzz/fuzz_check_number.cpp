@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "platform/messages.h"
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "platform/drives.h"
 #include "platform/messages.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/party_scan.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/party_scan.h"
+#include "saved_game/saved_game_image.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "items/item_picture.h"
 #include "items/scenario_database.h"
-#include "shell/saved_game/field_codec.h"
+#include "saved_game/field_codec.h"
 
 namespace qor {
 

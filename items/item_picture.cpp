@@ -1,7 +1,7 @@
 #include "items/item_picture.h"
 
 #include "platform/drives.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 
 namespace qor {
 

@@ -13,9 +13,9 @@
 #include "platform/gui/tab_strip.h"
 #include "platform/gui/tree_view.h"
 #include "platform/messages.h"
-#include "shell/gui/window_placement.h"
-#include "shell/qor_navigation.h"
-#include "shell/settings_values.h"
+#include "forms/gui/window_placement.h"
+#include "forms/navigation.h"
+#include "settings/settings_values.h"
 
 namespace layout = qor::item_editor_layout;
 

@@ -6,7 +6,7 @@
 
 #include "platform/drives.h"
 #include "platform/messages.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #include "shell/character_name.h"
 
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 namespace qor {
 

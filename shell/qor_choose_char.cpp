@@ -8,13 +8,13 @@
 #include "platform/gui/bitmaps.h"
 #include "platform/messages.h"
 #include "shell/character_name.h"
-#include "shell/gui/caption_font.h"
-#include "shell/gui/click_label.h"
+#include "forms/gui/caption_font.h"
+#include "forms/gui/click_label.h"
 #include "shell/gui/picture_box.h"
-#include "shell/qor_navigation.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "forms/run_state.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "shell/gui/dir_list_box.h"
 #include "shell/gui/drive_list_box.h"
 #include "shell/gui/file_list_box.h"
-#include "shell/qor_navigation.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_load.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "forms/run_state.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_load.h"
+#include "settings/settings_values.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "editors/box_number.h"
-#include "shell/qor_form.h"
-#include "shell/saved_game/check_number.h"
+#include "forms/qor_form.h"
+#include "saved_game/check_number.h"
 
 NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form) {}
 

@@ -11,7 +11,7 @@
 #include "platform/gui/sorted_list.h"
 #include "platform/gui/tab_strip.h"
 #include "platform/gui/tree_view.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 
 namespace layout = qor::item_editor_layout;
 using qor::CategoryTab;

@@ -2,7 +2,7 @@
 // record, placing a picked item, and writing the replaced slots back.
 #include <QLabel>
 
-#include "items/gui/slot_quantity.h"
+#include "items/slot_quantity.h"
 #include "items/item_picture.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
@@ -10,9 +10,9 @@
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/option_button.h"
 #include "platform/messages.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 
 namespace {
 

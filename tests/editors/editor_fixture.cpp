@@ -2,10 +2,10 @@
 
 #include "platform/end_program.h"
 #include "platform/settings_store.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "forms/run_state.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 
 EditorFixture::EditorFixture() {
     platform::setStoreFolder(store_.path());

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/qor_form.h"
+#include "forms/qor_form.h"
 #include "support/saved_game_builder.h"
 
 class EditorFixture {

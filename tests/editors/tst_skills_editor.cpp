@@ -7,8 +7,8 @@
 #include "editor_fixture.h"
 #include "editors/gui/numeric_box.h"
 #include "editors/qor_skills.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "forms/run_state.h"
+#include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
 
 namespace {

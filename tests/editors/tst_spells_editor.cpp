@@ -7,8 +7,8 @@
 #include "editor_fixture.h"
 #include "editors/gui/numeric_box.h"
 #include "editors/qor_spells.h"
-#include "shell/gui/click_label.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "forms/gui/click_label.h"
+#include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
 
 namespace {

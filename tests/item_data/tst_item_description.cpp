@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "items/item_description.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 #include "support/scenario_builder.h"
 

@@ -6,8 +6,8 @@
 
 #include "items/item_description.h"
 #include "items/scenario_database.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 #include "support/saved_game_builder.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_answers.h"

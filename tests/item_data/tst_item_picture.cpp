@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "items/item_picture.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 #include "support/temp_drives.h"
 
 class TestItemPicture : public QObject {

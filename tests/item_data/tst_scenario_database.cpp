@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "items/scenario_database.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 #include "support/scenario_builder.h"
 #include "support/scripted_answers.h"
 #include "support/temp_drives.h"

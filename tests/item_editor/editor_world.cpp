@@ -8,9 +8,9 @@
 #include "items/item_table.h"
 #include "platform/end_program.h"
 #include "platform/settings_store.h"
-#include "shell/qor_form.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "forms/qor_form.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 
 EditorWorld::EditorWorld() {
     platform::setStoreFolder(store_.path());

@@ -6,7 +6,7 @@
 #include "editor_actions.h"
 #include "editor_world.h"
 #include "items/item_description.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 
 namespace {

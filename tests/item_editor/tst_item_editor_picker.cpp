@@ -7,7 +7,7 @@
 #include "items/item_slot.h"
 #include "items/item_table.h"
 #include "items/tree/alpha_tree.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 
 namespace {
 QString padded(const QString& name) { return name.leftJustified(27, QLatin1Char(' ')); }

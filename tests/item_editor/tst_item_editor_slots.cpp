@@ -10,9 +10,9 @@
 #include "items/item_description.h"
 #include "items/item_table.h"
 #include "shell/qor_choose_char.h"
-#include "shell/qor_navigation.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "forms/navigation.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 #include "support/scripted_answers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Reading and writing fields of the chosen member by record offset.
 #include <QTest>
 
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 
 using Bytes = QList<int>;

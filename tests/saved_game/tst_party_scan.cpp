@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "game_folder.h"
-#include "shell/saved_game/party_scan.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/party_scan.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <optional>
 
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 Q_DECLARE_METATYPE(std::optional<double>)
 

@@ -4,10 +4,10 @@
 
 #include "platform/end_program.h"
 #include "game_folder.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/party_scan.h"
-#include "shell/saved_game/saved_game_file.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/party_scan.h"
+#include "saved_game/saved_game_file.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 

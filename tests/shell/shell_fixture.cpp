@@ -7,10 +7,10 @@
 #include "platform/drives.h"
 #include "platform/end_program.h"
 #include "platform/settings_store.h"
-#include "shell/qor_form.h"
-#include "shell/run_state.h"
-#include "shell/saved_game/saved_game_image.h"
-#include "shell/settings_values.h"
+#include "forms/qor_form.h"
+#include "forms/run_state.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
 #include "support/saved_game_builder.h"
 
 ShellFixture::ShellFixture() : drives_(std::make_unique<TempDrives>()) {

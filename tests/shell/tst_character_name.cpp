@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "shell/character_name.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 
 class TestCharacterName : public QObject {

@@ -4,7 +4,7 @@
 
 #include "platform/drives.h"
 #include "shell/scenario_search.h"
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 #include "support/temp_drives.h"
 

@@ -7,8 +7,8 @@
 #include "platform/drives.h"
 #include "platform/settings_store.h"
 #include "shell/launch_directory.h"
-#include "shell/settings_load.h"
-#include "shell/settings_values.h"
+#include "settings/settings_load.h"
+#include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 #include "support/temp_drives.h"
 

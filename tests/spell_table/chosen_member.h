@@ -1,7 +1,7 @@
 #pragma once
 // Puts a synthetic saved game into the image with one member chosen, as the
 // character chooser leaves it for an editor.
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 
 inline void chooseMember(const SavedGameBuilder& game, int member) {

@@ -3,7 +3,7 @@
 
 #include "chosen_member.h"
 #include "editors/base_fields.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 
 class TestBaseFields : public QObject {

@@ -3,8 +3,8 @@
 
 #include "chosen_member.h"
 #include "editors/spell_table.h"
-#include "shell/saved_game/field_codec.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/field_codec.h"
+#include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 #include <QFileInfo>
 
 #include "platform/drives.h"
 #include "platform/messages.h"
-#include "shell/saved_game/party_scan.h"
-#include "shell/saved_game/saved_game_file.h"
+#include "saved_game/party_scan.h"
+#include "saved_game/saved_game_file.h"
 
 namespace qor {
 

@@ -1,9 +1,9 @@
-#include "shell/qor_form.h"
+#include "forms/qor_form.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 namespace qor {
 RunPicture BackgroundPicture;

@@ -1,4 +1,4 @@
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/run_state.h"
+#include "forms/run_state.h"
 namespace qor {
 int LoadedFileIndex = 0;
 bool PortraitErrorArmed = true;

@@ -1,6 +1,6 @@
-#include "shell/saved_game/field_codec.h"
+#include "saved_game/field_codec.h"
 
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 namespace qor {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/gui/caption_font.h"
+#include "forms/gui/caption_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

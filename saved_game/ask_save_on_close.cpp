@@ -1,6 +1,6 @@
 #include "platform/end_program.h"
 #include "platform/messages.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 namespace qor {
 

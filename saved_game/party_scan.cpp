@@ -1,9 +1,9 @@
-#include "shell/saved_game/party_scan.h"
+#include "saved_game/party_scan.h"
 
 #include <QString>
 
 #include "platform/messages.h"
-#include "shell/saved_game/saved_game_image.h"
+#include "saved_game/saved_game_image.h"
 
 namespace qor {
 namespace {

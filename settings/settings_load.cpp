@@ -1,11 +1,11 @@
-#include "shell/settings_load.h"
+#include "settings/settings_load.h"
 
 #include <cmath>
 
 #include "platform/drives.h"
 #include "platform/messages.h"
-#include "shell/saved_game/check_number.h"
-#include "shell/settings_values.h"
+#include "saved_game/check_number.h"
+#include "settings/settings_values.h"
 
 namespace qor {
 

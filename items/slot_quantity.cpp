@@ -1,8 +1,8 @@
-#include "items/gui/slot_quantity.h"
+#include "items/slot_quantity.h"
 
 #include <cmath>
 
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 namespace qor {
 

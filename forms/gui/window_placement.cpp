@@ -1,4 +1,4 @@
-#include "shell/gui/window_placement.h"
+#include "forms/gui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "shell/gui/click_label.h"
+#include "forms/gui/click_label.h"
 
 #include <QMouseEvent>
 

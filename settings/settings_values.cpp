@@ -1,7 +1,7 @@
-#include "shell/settings_values.h"
+#include "settings/settings_values.h"
 
 #include "platform/settings_store.h"
-#include "shell/saved_game/check_number.h"
+#include "saved_game/check_number.h"
 
 namespace qor {
 

@@ -1,4 +1,4 @@
-#include "shell/qor_navigation.h"
+#include "forms/navigation.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -9,10 +9,10 @@
 #include "items/qor_item.h"
 #include "shell/qor_choose_char.h"
 #include "shell/qor_choose_file.h"
-#include "shell/gui/window_placement.h"
-#include "shell/qor_form.h"
-#include "shell/run_state.h"
-#include "shell/settings_values.h"
+#include "forms/gui/window_placement.h"
+#include "forms/qor_form.h"
+#include "forms/run_state.h"
+#include "settings/settings_values.h"
 
 namespace qor {
 

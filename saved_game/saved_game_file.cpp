@@ -1,4 +1,4 @@
-#include "shell/saved_game/saved_game_file.h"
+#include "saved_game/saved_game_file.h"
 
 #if defined(Q_OS_WIN)
 #include <io.h>
