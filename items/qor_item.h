@@ -61,6 +61,19 @@ public:
     void BuildLeaf_A12();
     void BuildLeaf_A13();
 
+    // The tree grouped by kind, beside the alphabetical one; nothing in the
+    // editor calls these. Each adds its group under the root "R" in one go.
+    // The tree refuses a key it holds already (the alphabetical leaves carry
+    // the same keys) and a missing relative: the first refused add ends the
+    // builder there, the nodes added before it stay, and the result is false.
+    // LoadTreeItems ends by calling LoadTreeItems2 for its last two
+    // categories.
+    bool LoadTreeWeapons();
+    bool LoadTreeArmour();
+    bool LoadTreeMagic();
+    bool LoadTreeItems();
+    bool LoadTreeItems2();
+
     void WeaponClose();
     void WeaponExtend();
     void WeaponFirearm();
