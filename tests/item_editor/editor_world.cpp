@@ -26,6 +26,9 @@ EditorWorld::EditorWorld() {
         tableLoaded = true;
     }
     for (int slot = 0; slot < 20; ++slot) setSlot(slot, 0);
+    // Every member of a profession that has a portrait, so that the chooser
+    // that Done opens shows no message.
+    for (int m = 0; m < game.members(); ++m) game.setByte(m, 569, 1);
     qor::ResetSettingsValues();
     qor::NewItemQuantity = QStringLiteral("250");
     qor::KeepEquipped = false;

@@ -48,12 +48,6 @@ QStringList childKeys(const QTreeWidgetItem* node) {
     return keys;
 }
 
-// Every member of a profession that has a portrait, so that the chooser that
-// Done opens shows no message.
-void giveProfessions(EditorWorld& world) {
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, 1);
-}
-
 // An item editor that is not loaded: its tree holds the root alone.
 struct RootOnly {
     EditorWorld world;   // the item table and a clean run
@@ -259,7 +253,6 @@ void TstItemEditorGroupedTrees::onTheEditorsTreeAsLoaded() {
 
 void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
     EditorWorld world;
-    giveProfessions(world);
     world.install();
     qor::SortAlphabetically = true;
     ScriptedAnswers boxes;
@@ -295,7 +288,6 @@ void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone(
     world.setRecordByte(340, 2);   // slot 2 is equipped
     world.addSavedGamePicture(1, Qt::red);
     world.addSavedGamePicture(0, Qt::blue);
-    giveProfessions(world);
     world.install();
     qor::SortAlphabetically = true;
     qor::KeepEquipped = false;

@@ -411,7 +411,12 @@ void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
     actions::chooseOption(editor, 1, 5);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
     QVERIFY(editor->ItemIcon[2]->isVisible());
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    {
+        // The chooser that Done opens cannot read the cut member's profession.
+        ScriptedAnswers boxes;
+        boxes.expect("Unable to load character portraits", 16);
+        QTest::mouseClick(editor->Done, Qt::LeftButton);
+    }
     QCOMPARE(world.recordBytes(88, 2), bytes({27, 0}));
 }
 
