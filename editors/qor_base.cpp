@@ -175,7 +175,6 @@ void Qor_base::Label1_Click(int index) {
 }
 
 void Qor_base::BASE_OK_Click() {
-    if (boxes_->focusGivenBack()) return;
     const QString current = boxes_->box(qor::BoxCurrent)->text();
     const QString increase = boxes_->box(qor::BoxIncrease)->text();
     const double sum = qor::ExperienceSum(current, increase);

@@ -122,7 +122,6 @@ void Qor_skills::Skills_Maximize_Click() {
 }
 
 void Qor_skills::Skills_OK_Click() {
-    if (boxes_->focusGivenBack()) return;
     Save_Skill_Data();
     qor::ShowCharacterChooser(this);
 }

@@ -169,7 +169,6 @@ void Qor_spells::SelectAll_Click() {
 }
 
 void Qor_spells::Spells_OK_Click() {
-    if (boxes_->focusGivenBack()) return;
     qor::SaveSpells();
     SpellPointSave();
     qor::ShowCharacterChooser(this);

@@ -19,9 +19,22 @@ QPushButton* NumericBoxArray::addButton(const QString& caption, const QString& n
     auto* button = new QPushButton(caption, form_);
     button->setObjectName(name);
     button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    connect(button, &QPushButton::clicked, this,
+            [this, button, onClick = std::move(onClick)] { clicked(button, onClick); });
     button->installEventFilter(this);
     return button;
+}
+
+void NumericBoxArray::clicked(QAbstractButton* button, const std::function<void()>& onClick) {
+    // A screen reader's press clicks the button where it stands, with the
+    // focus still in the box.
+    if (button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button) {
+        const int before = messages_;
+        button->setFocus(Qt::OtherFocusReason);
+        if (stoppedOnTheWay(before)) return;
+    }
+    if (button == done_ && !checkEntriesLeftUnchecked()) return;
+    onClick();
 }
 
 bool NumericBoxArray::stoppedOnTheWay(int messagesBefore) const {
@@ -63,55 +76,80 @@ bool NumericBoxArray::eventFilter(QObject* watched, QEvent* event) {
 NumericBox* NumericBoxArray::add(int upperIndex, int lowerIndex, QWidget* parent) {
     const int index = count();
     auto* b = new NumericBox(index, parent);
-    boxes_.append(b);
-    upper_.append(upperIndex);
-    lower_.append(lowerIndex);
-    enter_.append(nullptr);
-    lost_.append(nullptr);
+    boxes_.append(Box{b, upperIndex, lowerIndex, nullptr, nullptr});
     connect(b, &NumericBox::enterPressed, this, [this](int i) {
-        if (enter_.at(i)) enter_.at(i)();
+        if (boxes_.at(i).enter) boxes_.at(i).enter();
         else moveOn(i);
     });
+    // Typed, pasted or dropped text, also into a box without the focus.
+    connect(b, &QLineEdit::textEdited, this, [this, index] { boxes_[index].unchecked = true; });
+    connect(b, &QLineEdit::textChanged, this, [this, index] { textChanged(index); });
     form_->focusRule().onGotFocus(b, [this, index] { gotFocus(index); });
     form_->focusRule().onLostFocus(b, [this, index] {
-        if (lost_.at(index)) lost_.at(index)();
+        if (boxes_.at(index).lost) boxes_.at(index).lost();
         else standardLostFocus(index);
     });
     return b;
 }
 
 void NumericBoxArray::setEnterHandler(int index, std::function<void()> handler) {
-    if (index >= 0 && index < count()) enter_[index] = std::move(handler);
+    if (index >= 0 && index < count()) boxes_[index].enter = std::move(handler);
 }
 
 void NumericBoxArray::setLostFocusHandler(int index, std::function<void()> handler) {
-    if (index >= 0 && index < count()) lost_[index] = std::move(handler);
+    if (index >= 0 && index < count()) boxes_[index].lost = std::move(handler);
 }
 
 void NumericBoxArray::gotFocus(int index) {
-    qor::ValueBeforeEdit = qor::ReadNumber(boxes_.at(index)->text()).value_or(0.0);
-    boxes_.at(index)->selectWholeText();
+    Box& b = boxes_[index];
+    qor::ValueBeforeEdit = qor::ReadNumber(b.box->text()).value_or(0.0);
+    b.hadFocus = true;
+    b.unchecked = true;
+    b.valueBeforeEdit = qor::ValueBeforeEdit;
+    b.box->selectWholeText();
+}
+
+void NumericBoxArray::textChanged(int index) {
+    // Until a box first has the focus, its value from before an edit is what
+    // the editor loaded into it; textEdited comes before textChanged, so an
+    // edit itself is not taken for that value.
+    Box& b = boxes_[index];
+    if (!b.hadFocus && !b.unchecked) b.valueBeforeEdit = qor::ReadNumber(b.box->text()).value_or(0.0);
 }
 
 void NumericBoxArray::moveOn(int index) {
-    if (index + 1 < count()) boxes_.at(index + 1)->setFocus(Qt::OtherFocusReason);
+    if (index + 1 < count()) boxes_.at(index + 1).box->setFocus(Qt::OtherFocusReason);
     else if (done_) done_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NumericBoxArray::check(int index) {
-    NumericBox* b = boxes_.at(index);
-    const qor::CheckResult result =
-        qor::CheckNumber(qor::ValueBeforeEdit, b->text(), upper_.at(index), lower_.at(index));
+    Box& entry = boxes_[index];
+    NumericBox* b = entry.box;
+    const qor::CheckResult result = qor::CheckNumber(qor::ValueBeforeEdit, b->text(), entry.upper, entry.lower);
     // CheckNumber shows a message exactly when it refuses the entry.
-    if (!qor::EntryAccepted) ++messages_;
+    const bool accepted = qor::EntryAccepted;
+    if (!accepted) ++messages_;
     b->setText(result.text);
+    if (accepted) entry.unchecked = false;
     if (result.refocus) b->setFocus(Qt::OtherFocusReason);
-    return qor::EntryAccepted;
+    return accepted;
+}
+
+bool NumericBoxArray::checkEntriesLeftUnchecked() {
+    for (int i = 0; i < count(); ++i) {
+        const Box& b = boxes_.at(i);
+        // Current and Total of the base editor only show values.
+        if (!b.unchecked || !b.box->isEnabled()) continue;
+        qor::ValueBeforeEdit = b.valueBeforeEdit;
+        carriageReturnRule(i);
+        if (!check(i)) return false;
+    }
+    return true;
 }
 
 void NumericBoxArray::carriageReturnRule(int index) {
     // What a multi-line box holds when Enter replaced its whole selected text.
-    NumericBox* b = boxes_.at(index);
+    NumericBox* b = boxes_.at(index).box;
     if (b->text() == QLatin1String("\r\n")) b->setText(qor::NumberText(qor::ValueBeforeEdit, true));
 }
 
@@ -127,7 +165,7 @@ void NumericBoxArray::standardLostFocus(int index) {
 
 bool NumericBoxArray::focusGivenBack() const {
     QWidget* focus = form_->focusWidget();
-    for (NumericBox* b : boxes_)
-        if (b == focus) return true;
+    for (const Box& b : boxes_)
+        if (b.box == focus) return true;
     return false;
 }

@@ -8,6 +8,11 @@
 // pair, except on the way to the editor's Cancel, where nothing is checked.
 // A refused entry puts the value from before the edit back and gives the box
 // the focus again. Nothing reaches the record until the editor's Done.
+//
+// The focus can stay on Cancel without Cancel's click following (a press
+// released beside it, Shift+Tab from the first box), so an entry can be left
+// unchecked. Done therefore checks, before its own work, every box that had
+// the focus or was typed into and whose text no check has accepted since.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,21 +29,23 @@ class NumericBoxArray : public QObject {
 public:
     explicit NumericBoxArray(QorForm* form);
     // cancel: the button on whose way no entry is checked; done: where Enter
-    // in the last box goes; both made by addButton.
+    // in the last box goes, and whose click first checks the entries left
+    // unchecked; both made by addButton.
     void setButtons(QAbstractButton* cancel, QAbstractButton* done);
     // A button of the editor, named and with its click, made in tab order.
-    // Its access key moves the focus to it before its click, as a click with
+    // Its access key, and a click that comes without the focus (a screen
+    // reader's press), move the focus to it before its click, as a click with
     // the mouse does, so that the box being left is checked (or, for Cancel,
     // not). When leaving the box showed a message, the click that was on its
-    // way is dropped, by mouse or by access key: the message box took the
-    // mouse button's release, and a press left without it would keep the
-    // button drawn down.
+    // way is dropped, by mouse, access key or screen reader: the message box
+    // took the mouse button's release, and a press left without it would keep
+    // the button drawn down.
     QPushButton* addButton(const QString& caption, const QString& name, std::function<void()> onClick);
 
     // Appends box index count() with its limit pair (indices into UpperLimits
     // and LowerLimits).
     NumericBox* add(int upperIndex, int lowerIndex, QWidget* parent);
-    NumericBox* box(int index) const { return boxes_.value(index); }
+    NumericBox* box(int index) const { return index >= 0 && index < count() ? boxes_.at(index).box : nullptr; }
     int count() const { return static_cast<int>(boxes_.size()); }
 
     // Replaces what Enter or the loss of focus does for one box.
@@ -52,6 +59,13 @@ public:
     bool leavingForCancel() const;
     void standardLostFocus(int index);
 
+    // Checks, in the tab order (index order in every editor), each box whose
+    // text no check has accepted since the box got the focus or was typed
+    // into, with the box's own value from before its edit: the same check
+    // and messages as leaving the box. Stops at the first refusal, the focus
+    // back in that box, and returns false.
+    bool checkEntriesLeftUnchecked();
+
     // True when the focus went back to a box whose entry was refused. A
     // button that took the focus from that box then does not run its click.
     bool focusGivenBack() const;
@@ -62,18 +76,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Box {
+        NumericBox* box;
+        int upper;
+        int lower;
+        std::function<void()> enter;
+        std::function<void()> lost;
+        bool hadFocus = false;
+        bool unchecked = false;      // got the focus or typed into, and not accepted since
+        double valueBeforeEdit = 0;  // ValueBeforeEdit of this box's last edit
+    };
+
     void gotFocus(int index);
+    void textChanged(int index);
+    // A button's click: the focus first, as a click with the mouse brings it;
+    // at Done, the entries left unchecked.
+    void clicked(QAbstractButton* button, const std::function<void()>& onClick);
     // Whether the focus move to a button showed a message or came back.
     bool stoppedOnTheWay(int messagesBefore) const;
 
     QorForm* form_;
     QPointer<QAbstractButton> cancel_;
     QPointer<QAbstractButton> done_;
-    QList<NumericBox*> boxes_;
-    QList<int> upper_;
-    QList<int> lower_;
-    QList<std::function<void()>> enter_;
-    QList<std::function<void()>> lost_;
+    QList<Box> boxes_;
     int messages_ = 0;   // messages shown by the checks so far
     // The button a mouse press is giving the focus to, and messages_ then.
     QPointer<QAbstractButton> pressed_;
