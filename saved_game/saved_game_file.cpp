@@ -1,8 +1,13 @@
 #include "saved_game/saved_game_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -11,9 +16,9 @@ namespace {
 
 SavedGameFile::Fault fault = SavedGameFile::Fault::None;
 
-// QFile::flush only hands Qt's buffer to the system; this asks the system to
-// put the bytes on the disk.
-bool syncToDisk(QFile& file) {
+// QFileDevice::flush only hands Qt's buffer to the system; this asks the
+// system to put the bytes on the disk.
+bool syncToDisk(QFileDevice& file) {
     const int handle = file.handle();
     if (handle < 0) return false;
 #if defined(Q_OS_WIN)
@@ -23,39 +28,79 @@ bool syncToDisk(QFile& file) {
 #endif
 }
 
+// The new file is made by this process, so it would get this process's
+// default permissions and owner. It takes the old file's instead: the
+// permission bits always, the owner and group where the system allows it
+// (an administrator saving another user's game); otherwise it stays this
+// user's, as a file written by this user. (On Windows the only bit that
+// matters, read-only, refuses the save before this point.)
+bool takeOverAttributes(QSaveFile& out, const QString& oldPath) {
+#if defined(Q_OS_WIN)
+    Q_UNUSED(out);
+    Q_UNUSED(oldPath);
+    return true;
+#else
+    struct stat old {};
+    if (::stat(QFile::encodeName(oldPath).constData(), &old) != 0) return true;   // made anew
+    const int handle = out.handle();
+    if (handle < 0 || ::fchmod(handle, old.st_mode & 0777) != 0) return false;
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        const int ignored = ::fchown(handle, old.st_uid, old.st_gid);
+        Q_UNUSED(ignored);
+    }
+    return true;
+#endif
+}
+
+// Where the bytes go: a symbolic link stays a link and its target is
+// replaced. A link that leads nowhere (its target gone, or a loop) is no
+// place to save to.
+QString saveTarget(const QString& path) {
+    const QFileInfo at(path);
+    if (!at.isSymbolicLink()) return path;
+    return at.canonicalFilePath();
+}
+
 }  // namespace
+
+SavedGameFile::SavedGameFile(const QString& nativePath)
+    : path_(nativePath.isEmpty() ? QString() : QFileInfo(nativePath).absoluteFilePath()) {}
 
 void SavedGameFile::setFaultForTests(Fault f) { fault = f; }
 
-bool SavedGameFile::open(const QString& nativePath) {
-    close();
-    if (fault == Fault::RefuseOpen) return false;
-    auto file = std::make_unique<QFile>(nativePath);
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
-    file_ = std::move(file);
-    return true;
+bool SavedGameFile::mayWrite(const QString& nativePath) {
+    const QFileInfo info(nativePath);
+    return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
-void SavedGameFile::close() {
-    if (file_) file_->close();
-    file_.reset();
-}
-
-std::optional<QByteArray> SavedGameFile::readFromStart(qint64 length) {
-    if (!isOpen() || length < 0 || !file_->seek(0)) return std::nullopt;
-    QByteArray bytes = file_->read(length);
+std::optional<QByteArray> SavedGameFile::readWhole(qint64 length) const {
+    if (!isOpen() || length < 0 || fault == Fault::RefuseOpen || !mayWrite(path_)) return std::nullopt;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return std::nullopt;
+    QByteArray bytes = file.read(length);
     if (fault == Fault::ShortRead && !bytes.isEmpty()) bytes.chop(1);
     if (bytes.size() != length) return std::nullopt;
     return bytes;
 }
 
-bool SavedGameFile::writeFromStart(const QByteArray& data) {
-    if (!isOpen() || !file_->seek(0)) return false;
+// Until commit() the saved game itself is not touched; a QSaveFile that goes
+// out of scope uncommitted removes its new file again.
+bool SavedGameFile::writeWhole(const QByteArray& data) const {
+    if (!isOpen()) return false;
+    const QString target = saveTarget(path_);
+    if (target.isEmpty()) return false;
+    const QFileInfo old(target);
+    if (old.exists() && (!old.isFile() || !mayWrite(target))) return false;
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!takeOverAttributes(out, target)) return false;
     const QByteArray toWrite = fault == Fault::ShortWrite && !data.isEmpty() ? data.left(data.size() - 1) : data;
-    const qint64 written = file_->write(toWrite);
-    if (written != data.size()) return false;
-    if (!file_->flush() || fault == Fault::FailedFlush) return false;
-    return syncToDisk(*file_);
+    if (out.write(toWrite) != data.size()) return false;
+    if (!out.flush() || fault == Fault::FailedFlush || !syncToDisk(out)) return false;
+    if (fault == Fault::FailedRename) return false;
+    return out.commit();
 }
 
 }  // namespace qor

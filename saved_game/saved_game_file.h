@@ -1,36 +1,57 @@
 #pragma once
-// The saved game held open between its load and its save ("file number 1"):
-// opened for reading and writing, read whole once, and written back whole
-// over itself from its first byte.
+// The saved game on disk ("file number 1"): the path it was loaded from,
+// read whole at the load and written back whole at the save.
+//
+// No handle is held between the two. The load opens the file for reading
+// and writing (so that a file the user may not change is refused there, as
+// before), reads it and closes it again. The save writes the whole image to
+// a new file beside the saved game, puts it on the disk and only then
+// renames it over the saved game, so the file at that path is at every
+// moment either the old one or the new one, and whatever now stands at the
+// path (another copy, a longer file, nothing) is what gets replaced. A handle
+// kept open since the load would write to a file that may no longer be at
+// the path, and on Windows would keep the rename from replacing it.
 #include <QByteArray>
-#include <QFile>
 #include <QString>
-#include <memory>
 #include <optional>
 
 namespace qor {
 
 class SavedGameFile {
 public:
-    // Opens an existing file for reading and writing; false when refused.
-    bool open(const QString& nativePath);
-    bool isOpen() const { return file_ && file_->isOpen(); }
-    void close();
+    SavedGameFile() = default;
+    explicit SavedGameFile(const QString& nativePath);
 
-    // Exactly `length` bytes from the first; empty optional on a short read.
-    std::optional<QByteArray> readFromStart(qint64 length);
+    // "Open": bound to the path it was loaded from, for its save.
+    bool isOpen() const { return !path_.isEmpty(); }
+    const QString& path() const { return path_; }
+    void close() { path_.clear(); }
 
-    // Writes every byte from the first, then flushes them to the disk. False
-    // when fewer bytes were taken or the flush failed; the file stays open.
-    bool writeFromStart(const QByteArray& data);
+    // Exactly `length` bytes from the first; empty optional when the file is
+    // protected (see mayWrite), cannot be opened for reading and writing, or
+    // is shorter.
+    std::optional<QByteArray> readWhole(qint64 length) const;
 
-    // Failures a test can provoke where the file system would not fail
-    // (tests run as root, where permissions do not refuse an open).
-    enum class Fault { None, RefuseOpen, ShortRead, ShortWrite, FailedFlush };
+    // Replaces the file at the path by one holding exactly `data`: a symbolic
+    // link is followed and its target replaced; the old file's permission
+    // bits (and, where this process may set them, its owner and group) are
+    // kept; a file no longer there is made anew. False, with the file at the
+    // path untouched, when the file is protected, the path is a folder, the
+    // folder is gone or any step of the write fails.
+    bool writeWhole(const QByteArray& data) const;
+
+    // Whether the user lets this file be changed: writable for this process
+    // and not marked read-only. The owner's write permission is the
+    // read-only mark, and is respected also by an administrator, whom the
+    // system itself would let write.
+    static bool mayWrite(const QString& nativePath);
+
+    // Failures a test can provoke where the file system would not fail.
+    enum class Fault { None, RefuseOpen, ShortRead, ShortWrite, FailedFlush, FailedRename };
     static void setFaultForTests(Fault fault);
 
 private:
-    std::unique_ptr<QFile> file_;
+    QString path_;
 };
 
 }  // namespace qor

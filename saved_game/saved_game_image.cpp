@@ -47,9 +47,8 @@ bool Fileloaded(const QString& fileName) {
     const qint64 length = info.size();
     if (length < 0 || length > MaxSavedGameLength) return openError();
 
-    SavedGameFile file;
-    if (!file.open(nativePath)) return openError();
-    const std::optional<QByteArray> image = file.readFromStart(length);
+    SavedGameFile file(nativePath);
+    const std::optional<QByteArray> image = file.readWhole(length);
     if (!image) return openError();
 
     const int partySize = ScanParty(*image);
@@ -70,7 +69,7 @@ bool Fileloaded(const QString& fileName) {
 
 bool WriteSavedGame() {
     SavedGameFile& file = openFile();
-    if (!file.isOpen() || !file.writeFromStart(SavedGameImage)) {
+    if (!file.isOpen() || !file.writeWhole(SavedGameImage)) {
         platform::MsgBox(QStringLiteral("Error saving changes to SAVE GAME file"), platform::StyleStop);
         return false;
     }

@@ -34,12 +34,14 @@ bool NameByteTest(unsigned char b);
 // image, copy, party and open file.
 bool Fileloaded(const QString& fileName);
 
-// Writes the image over the open file from its first byte, flushes and
-// closes it. On success the image counts as unchanged. On failure: "Error
-// saving changes to SAVE GAME file" (16); image, copy and file as they were.
+// Replaces the file at the path it was loaded from by the whole image
+// (saved_game_file.h) and closes it. Only then does the image count as
+// unchanged. On any failure: "Error saving changes to SAVE GAME file" (16);
+// image, copy, the open file and the file on disk as they were.
 bool WriteSavedGame();
 
-// True while a saved-game file is open (from a load until a save).
+// True while a saved game is open for its save (from a load until a save).
+// No handle is held: it is the path of the file loaded.
 bool SavedGameFileOpen();
 // Closes the open file, if any.
 void CloseSavedGameFile();
