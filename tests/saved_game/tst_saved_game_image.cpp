@@ -1,5 +1,6 @@
 // Loading, saving and the close-box question, with their failures.
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "platform/end_program.h"
@@ -8,6 +9,7 @@
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_file.h"
 #include "saved_game/saved_game_image.h"
+#include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 
@@ -134,6 +136,7 @@ private Q_SLOTS:
                                       << QStringList{OpenError} << none;
         QTest::newRow("open refused (a folder of that name)") << "FOLDER.SGM" << QByteArray() << ok
                                                               << QStringList{OpenError} << none;
+        QTest::newRow("read-only file") << "READONLY.SGM" << sixValid << ok << QStringList{OpenError} << none;
         QTest::newRow("open refused") << "OTHER.SGM" << sixValid << int(Fault::RefuseOpen) << QStringList{OpenError}
                                       << none;
         QTest::newRow("read failed") << "OTHER.SGM" << sixValid << int(Fault::ShortRead) << QStringList{OpenError}
@@ -155,6 +158,10 @@ private Q_SLOTS:
         QVERIFY(loadGame(folder, game));
         if (!bytes.isEmpty()) QVERIFY(folder.write(name, bytes));
         if (name == "FOLDER.SGM") QVERIFY(QDir(folder.nativePath(QString())).mkdir(name));
+        // Marked read-only by its owner: refused also for an administrator,
+        // whom the system would let write.
+        if (name == "READONLY.SGM")
+            QVERIFY(QFile::setPermissions(folder.nativePath(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         chooseMember(2);
         qor::PutBytes(QByteArray(1, 'Q'), 370, 1);
         const QByteArray edited = qor::SavedGameImage;
@@ -189,6 +196,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("fault");
         QTest::newRow("short write") << int(Fault::ShortWrite);
         QTest::newRow("failed flush") << int(Fault::FailedFlush);
+        QTest::newRow("failed rename") << int(Fault::FailedRename);
     }
     void failedSaveChangesNothing() {
         QFETCH(int, fault);
@@ -198,6 +206,7 @@ private Q_SLOTS:
         chooseMember(0);
         qor::PutBytes(qor::MakeBytes(1234, 2), 36, 2);
         const QByteArray edited = qor::SavedGameImage;
+        const FolderContents before = folderContents(folder.nativePath(QString()));
 
         qor::SavedGameFile::setFaultForTests(Fault(fault));
         {
@@ -205,6 +214,8 @@ private Q_SLOTS:
             boxes.expect(SaveError, 16);
             QVERIFY(!qor::WriteSavedGame());
         }
+        // The saved game as it was, and no part-written file beside it.
+        QCOMPARE(folderContents(folder.nativePath(QString())), before);
         QCOMPARE(qor::SavedGameImage, edited);
         QCOMPARE(qor::SavedGameImageAtLoad, game.bytes());
         QVERIFY(qor::ImageChanged());
