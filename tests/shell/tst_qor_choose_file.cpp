@@ -1,6 +1,7 @@
 // The file chooser in a real window: lists, loading, the save questions and
 // buttons after a load, a save and No, Save & Exit and Exit.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "shell_fixture.h"
+#include "support/folder_contents.h"
+#include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -116,6 +119,8 @@ private Q_SLOTS:
     void saveFails();
     void saveAndExit();
     void saveAndExitFailsStays();
+    void saveAfterTheFileChanged_data();
+    void saveAfterTheFileChanged();
     void patternBox_data();
     void patternBox();
     void patternWithAPath();
@@ -457,6 +462,82 @@ void TestQorChooseFile::saveAndExitFailsStays() {
     ScriptedAnswers none;
     QTest::mouseClick(w->SaveExit, Qt::LeftButton);
     QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+}
+
+// Save, Save & Exit and Yes at the close box's question, after the saved
+// game changed on disk since its load: the file at its path gets the whole
+// image, or on failure keeps its old bytes while the program keeps the
+// changes and the way to save them.
+void TestQorChooseFile::saveAfterTheFileChanged_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("saved");
+    for (const char* way : {"Save", "Save & Exit", "close box"}) {
+        QTest::addRow("%s, replaced by another copy", way) << way << "replaced by another copy" << true;
+        QTest::addRow("%s, deleted", way) << way << "deleted" << true;
+        QTest::addRow("%s, made read-only", way) << way << "made read-only" << false;
+        QTest::addRow("%s, folder gone", way) << way << "folder gone" << false;
+    }
+}
+
+void TestQorChooseFile::saveAfterTheFileChanged() {
+    QFETCH(QString, way);
+    QFETCH(QString, change);
+    QFETCH(bool, saved);
+    ShellFixture f;
+    Qor_choose_file* w = chooserWithChanges(f, 1);
+    QPointer<Qor_choose_file> alive(w);
+    const QString folder = f.drives().folderOf('C') + "/SAVES";
+    const QString file = folder + "/BBB.SGM";
+    if (change == "replaced by another copy") {
+        SavedGameBuilder other(6000, 6);
+        other.setName(0, "OTHER");
+        QVERIFY(QFile::remove(file) && other.writeFile(file));
+    } else if (change == "deleted") {
+        QVERIFY(QFile::remove(file));
+    } else if (change == "made read-only") {
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    const FolderContents before = folderContents(f.drives().folderOf('C'));
+    const QByteArray edited = qor::SavedGameImage;
+
+    {
+        ScriptedAnswers boxes;
+        if (way == "close box") boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
+        if (!saved) boxes.expect("Error saving changes to SAVE GAME file", 16);
+        if (way == "Save") QTest::mouseClick(w->Save, Qt::LeftButton);
+        else if (way == "Save & Exit") QTest::mouseClick(w->SaveExit, Qt::LeftButton);
+        else w->close();
+        QVERIFY(boxes.allShown());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(qor::SavedGameImage, edited);
+    if (saved) {
+        FolderContents expected = before;
+        expected["SAVES/BBB.SGM"] = edited;
+        QCOMPARE(folderContents(f.drives().folderOf('C')), expected);
+        QVERIFY(!qor::ImageChanged());
+        if (way == "Save") {
+            QVERIFY(!w->Save->isEnabled());
+            QVERIFY(!w->SaveExit->isEnabled());
+        } else {
+            QVERIFY(way == "close box" ? platform::endProgramCalled() : !alive);
+        }
+        if (way == "Save & Exit") QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("*.sgm"));
+        return;
+    }
+    // Nothing written, nothing stored, nothing ended: the chooser stays with
+    // the changes and its Save buttons, to try again.
+    QCOMPARE(folderContents(f.drives().folderOf('C')), before);
+    QVERIFY(qor::ImageChanged());
+    QVERIFY(alive && w->isVisible());
+    QVERIFY(w->Save->isEnabled());
+    QVERIFY(w->SaveExit->isEnabled());
+    QVERIFY(!platform::endProgramCalled());
+    QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("none"));
 }
 
 void TestQorChooseFile::patternBox_data() {
