@@ -3,8 +3,8 @@
 // read whole at the load and written back whole at the save.
 //
 // No handle is held between the two. The load opens the file for reading
-// and writing (so that a file the user may not change is refused there, as
-// before), reads it and closes it again. The save writes the whole image to
+// and writing, so that a file the user may not change is refused at once,
+// reads it and closes it again. The save writes the whole image to
 // a new file beside the saved game, puts it on the disk and only then
 // renames it over the saved game, so the file at that path is at every
 // moment either the old one or the new one, and whatever now stands at the
