@@ -114,6 +114,9 @@ private Q_SLOTS:
         QFETCH(bool, throughLink);
         QFETCH(int, change);
         QFETCH(bool, saved);
+#if defined(Q_OS_WIN)
+        if (throughLink) QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+#endif
         LoadedGame g;
         QVERIFY(g.load(throughLink));
         QVERIFY(g.apply(Change(change)));
@@ -158,6 +161,7 @@ private Q_SLOTS:
         QCOMPARE(g.contents().value(g.real), g.edited);
     }
 
+#if defined(Q_OS_UNIX)
     // The new file takes the old one's permission bits, and its owner and
     // group where the system allows it (as an administrator).
     void saveKeepsPermissionsAndOwner() {
@@ -170,10 +174,8 @@ private Q_SLOTS:
                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                               QFileDevice::ReadOther | QFileDevice::WriteOther;
         QVERIFY(QFile::setPermissions(file, mode));
-#if defined(Q_OS_UNIX)
         const bool admin = ::geteuid() == 0;
         if (admin) QCOMPARE(::chown(QFile::encodeName(file).constData(), 4321, 4322), 0);
-#endif
         const QFileInfo old(file);
         const uint owner = old.ownerId();
         const uint group = old.groupId();
@@ -183,12 +185,9 @@ private Q_SLOTS:
         QCOMPARE(saved.permissions(), mode);
         QCOMPARE(saved.ownerId(), owner);
         QCOMPARE(saved.groupId(), group);
-#if defined(Q_OS_UNIX)
         if (!admin) QSKIP("owner kept only checked as root: a user cannot give a file away");
-#endif
     }
 
-#if defined(Q_OS_UNIX)
     // A limit on the size of files this process writes cuts the write off
     // partway, as a full disk or a quota would: the file keeps its old bytes
     // and no part-written file is left beside it.
