@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include "editors/qor_base.h"
 #include "editors/qor_skills.h"
@@ -9,6 +10,7 @@
 #include "items/qor_item.h"
 #include "shell/qor_choose_char.h"
 #include "shell/qor_choose_file.h"
+#include "shell/qor_settings.h"
 #include "forms/gui/window_placement.h"
 #include "forms/qor_form.h"
 #include "forms/run_state.h"
@@ -80,6 +82,16 @@ QorForm* OpenArea(int area, QorForm* from) {
     editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + CharacterName);
     UnloadOnce(guard);
     return editor;
+}
+
+void OpenSettings(QorForm* caller) {
+    caller->setEnabled(false);
+    SettingsCaller = caller;
+    auto* dialog = new Qor_settings;
+    // Kept over its opener by the window manager.
+    dialog->winId();
+    if (QWindow* handle = dialog->windowHandle()) handle->setTransientParent(caller->windowHandle());
+    dialog->Form_Load();
 }
 
 void UnloadCharacterChooser() {

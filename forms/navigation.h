@@ -18,6 +18,10 @@ QorForm* OpenFileChooser();
 // Loads and shows a fresh character chooser in SharedWindowState. Null when
 // its load ended the program.
 QorForm* OpenCharacterChooser();
+// The settings dialog over `caller`: the caller is disabled and recorded in
+// SettingsCaller, then the dialog loads and shows itself. The caller is
+// enabled again when the dialog closes, by Done or in any other way.
+void OpenSettings(QorForm* caller);
 // Unloads the character chooser that is open, if any (the item editor's load
 // does this itself). Unloading a window that is already going is harmless.
 void UnloadCharacterChooser();

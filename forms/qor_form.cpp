@@ -7,7 +7,7 @@
 
 namespace qor {
 RunPicture BackgroundPicture;
-QWidget* SettingsCaller = nullptr;
+QPointer<QWidget> SettingsCaller;
 }  // namespace qor
 
 QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {
@@ -43,6 +43,10 @@ void QorForm::showInState(int state) {
 bool QorForm::QueryUnload() { return qor::AskSaveOnClose(); }
 
 void QorForm::closeEvent(QCloseEvent* event) {
+    if (!unloading_ && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (unloading_ || QueryUnload()) {
         event->accept();
     } else {

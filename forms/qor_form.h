@@ -7,6 +7,7 @@
 // nothing. Only the user's own close command (the close box) runs QueryUnload,
 // whose default is the saved-game question of AskSaveOnClose.
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include "platform/gui/focus_rule.h"
 
@@ -33,8 +34,9 @@ private:
 
 // GREYBACK, the background of every window but the title.
 extern RunPicture BackgroundPicture;
-// The window that opened the settings dialog, disabled until the dialog's Done.
-extern QWidget* SettingsCaller;
+// The window that opened the settings dialog, disabled until the dialog
+// closes. Null once that window is gone.
+extern QPointer<QWidget> SettingsCaller;
 }  // namespace qor
 
 class QorForm : public QWidget {
@@ -59,7 +61,9 @@ public:
 
 protected:
     // The close box: returns whether the window may close. The default asks
-    // AskSaveOnClose (which may end the program).
+    // AskSaveOnClose (which may end the program). A disabled window (the
+    // opener of the settings dialog) takes no close command, as it takes no
+    // other input.
     virtual bool QueryUnload();
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -12,6 +13,7 @@
 #include "platform/gui/sorted_list.h"
 #include "platform/gui/tab_strip.h"
 #include "platform/gui/tree_view.h"
+#include "platform/gui/wait_enabled.h"
 #include "platform/messages.h"
 #include "forms/gui/window_placement.h"
 #include "forms/navigation.h"
@@ -206,6 +208,12 @@ void Qor_item::Cancel_Click() {
     qor::ShowCharacterChooser(this);
 }
 
-// The settings dialog opens from here once it exists; until then the button
-// leaves the editor as it is.
-void Qor_item::Settings_Click() {}
+// The editor waits, handing events on, until the dialog has closed and
+// enabled it again; then the picker shows the view just chosen. A quantity
+// or equipped rule chosen there counts from the next Done.
+void Qor_item::Settings_Click() {
+    QPointer<Qor_item> self(this);
+    qor::OpenSettings(this);
+    if (!platform::WaitUntilEnabled(this) || !self) return;
+    DisplayItems();
+}

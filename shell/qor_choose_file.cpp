@@ -208,8 +208,9 @@ void Qor_choose_file::SaveExit_Click() {
     SaveSettingsAndExit();
 }
 
-// The settings dialog comes later; until then the button does nothing.
-void Qor_choose_file::Settings_Click() {}
+// The dialog enables the chooser again when it closes; nothing else of the
+// chooser changes.
+void Qor_choose_file::Settings_Click() { qor::OpenSettings(this); }
 
 void Qor_choose_file::Quit_Click() {
     if (!Save->isEnabled()) return SaveSettingsAndExit();
