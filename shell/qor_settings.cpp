@@ -126,8 +126,13 @@ Qor_settings::Qor_settings() {
     Setting_change->setAutoDefault(false);
 
     connect(ts_Settings, &platform::TabStrip::Click, this, &Qor_settings::ts_Settings_Click);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         connect(Option1[i], &platform::OptionButton::Click, this, [this, i] { Option1_Click(i); });
+        // A click on the option that is selected already is a Click too:
+        // choosing the amount again brings its box back. Running the rule a
+        // second time after a click that selected the option changes nothing.
+        connect(Option1[i], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
     connect(Qty, &qor::SettingsTextBox::enterPressed, this, &Qor_settings::Qty_Enter);
     focusRule().onGotFocus(Qty, [this] { Qty_GotFocus(); });
     focusRule().onLostFocus(Qty, [this] { Qty_LostFocus(); });
@@ -188,6 +193,8 @@ void Qor_settings::guardPresses(QWidget* control) { control->installEventFilter(
 
 void Qor_settings::Form_Load() {
     show();
+    // Opened by a click or a key, it takes the keyboard from its opener.
+    activateWindow();
     PathtoQor->setBoxText(qor::GamePath);
     Qty->setBoxText(QStringLiteral("1"));
     switch (qor::QuantityChoiceOf(qor::NewItemQuantity)) {

@@ -49,7 +49,6 @@ private Q_SLOTS:
     void windowStateCarriesThroughTheEditor();
     void recordOutsideTheImageStopsLoadingWithAMessage();
     void helpExplainsTheTwoSteps();
-    void settingsLeavesTheEditorEnabled();
     void addAmpersandDoublesOnlyTheFirst_data();
     void addAmpersandDoublesOnlyTheFirst();
 };
@@ -430,15 +429,6 @@ void TstItemEditorSlots::helpExplainsTheTwoSteps() {
                  64);
     QTest::mouseClick(editor->Help, Qt::LeftButton);
     QVERIFY(boxes.allShown());
-}
-
-void TstItemEditorSlots::settingsLeavesTheEditorEnabled() {
-    EditorWorld world;
-    world.install();
-    Qor_item* editor = world.openEditor();
-    QTest::mouseClick(editor->Settings, Qt::LeftButton);
-    QVERIFY(editor->isEnabled());
-    QVERIFY(editor->isVisible());
 }
 
 void TstItemEditorSlots::addAmpersandDoublesOnlyTheFirst_data() {

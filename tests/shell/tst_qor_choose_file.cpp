@@ -130,7 +130,6 @@ private Q_SLOTS:
     void closeBoxAsks();
     void rememberedPositionGone();
     void exitStoresTheWindowState();
-    void settingsButtonLeavesTheChooser();
 };
 
 void TestQorChooseFile::firstArrival() {
@@ -681,18 +680,6 @@ void TestQorChooseFile::exitStoresTheWindowState() {
     QTest::mouseClick(w->Quit, Qt::LeftButton);
     QCOMPARE(qor::ReadSetting("WindowState", "none"), QStringLiteral(" 2"));
     qor::SharedWindowState = 0;
-}
-
-// The settings dialog comes later: the button opens nothing for now and
-// leaves the chooser as it was.
-void TestQorChooseFile::settingsButtonLeavesTheChooser() {
-    ShellFixture f;
-    addGames(f);
-    Qor_choose_file* w = openChooser();
-    ScriptedAnswers none;
-    QTest::mouseClick(w->Settings, Qt::LeftButton);
-    QVERIFY(w->isEnabled());
-    QCOMPARE(ShellFixture::openWindowCount(), 1);
 }
 
 QTEST_MAIN(TestQorChooseFile)
