@@ -174,7 +174,7 @@ QLabel* Qor_settings::makeQuestion(const QString& text, QFrame* frame) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(kMargin, 6, frame->width() - 2 * kMargin, 44);
+    label->setGeometry(kMargin, 6, frame->width() - kMargin - 2, 44);
     return label;
 }
 
