@@ -121,6 +121,7 @@ private Q_SLOTS:
     void amountChecks_data();
     void amountChecks();
     void amountAgainAfterAccepted();
+    void anotherOptionAfterARefusedAmount();
     void gameDirectory_data();
     void gameDirectory();
     void pathTabFocusesThePath();
@@ -289,7 +290,7 @@ void TestQorSettings::doneCopiesEachFlag() {
 
 void TestQorSettings::amountChecks_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("leave");   // "enter", "path tab" or "done"
+    QTest::addColumn<QString>("leave");   // "enter", "path tab", "done" or an access key
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("shown");   // the box afterwards
@@ -300,6 +301,8 @@ void TestQorSettings::amountChecks_data() {
                                          << false;
     QTest::newRow("0, leaving by Done") << "0" << "done" << "The lower limit for this field is 1" << 64 << "37"
                                         << false;
+    QTest::newRow("0, leaving by Done's access key") << "0" << "alt+d" << "The lower limit for this field is 1" << 64
+                                                     << "37" << false;
     QTest::newRow("letters, Enter") << "x" << "enter" << "The lower limit for this field is 1" << 64 << "37"
                                     << false;
     QTest::newRow("too large to read") << "1e400" << "enter"
@@ -332,6 +335,7 @@ void TestQorSettings::amountChecks() {
     if (!message.isEmpty()) boxes.expect(message, style);
     if (leave == "enter") QTest::keyClick(d->Qty, Qt::Key_Return);
     else if (leave == "path tab") clickTab(d, 5);
+    else if (leave == "alt+d") QTest::keyClick(d->Qty, Qt::Key_D, Qt::AltModifier);
     else QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QVERIFY(boxes.allShown());
 
@@ -343,6 +347,7 @@ void TestQorSettings::amountChecks() {
         QVERIFY(inFront(d, d->Frame1));
         QVERIFY(d->Frame1->isEnabled());
         QCOMPARE(d->ts_Settings->selectedIndex(), 1);
+        QVERIFY(d->Option1[2]->value());
         if (leave == "enter") QCOMPARE(d->Qty->selectedText(), shown);
         QCOMPARE(qor::NewItemQuantity, QStringLiteral("37"));
         return;
@@ -379,6 +384,35 @@ void TestQorSettings::amountAgainAfterAccepted() {
     QTest::mouseClick(d->Option1[1], Qt::LeftButton);
     QVERIFY(!d->Qty->isEnabled());
     QCOMPARE(d->Qty->text(), QStringLiteral("40"));
+}
+
+// Choosing another quantity option takes the focus from a refused amount:
+// the option is chosen as it gets the focus, the amount is checked as the
+// box loses it, and the box, disabled now, keeps the value from before the
+// edit. Done then takes the option, not the refused text.
+void TestQorSettings::anotherOptionAfterARefusedAmount() {
+    ShellFixture f;
+    f.apply();
+    qor::NewItemQuantity = QStringLiteral("37");
+    Qor_settings* d = nullptr;
+    {
+        ScriptedAnswers none;
+        d = openDialog();
+    }
+    QVERIFY(d);
+    typeInto(d->Qty, "0");
+    {
+        ScriptedAnswers boxes;
+        boxes.expect("The lower limit for this field is 1", 64);
+        QTest::keyClick(d->Qty, Qt::Key_2, Qt::AltModifier);
+    }
+    QVERIFY(d->Option1[0]->value());
+    QVERIFY(!d->Qty->isEnabled());
+    QCOMPARE(d->Qty->text(), QStringLiteral("37"));
+    ScriptedAnswers none;
+    QTest::mouseClick(d->Setting_change, Qt::LeftButton);
+    QVERIFY(!ShellFixture::openWindow<Qor_settings>());
+    QCOMPARE(qor::NewItemQuantity, QStringLiteral("250"));
 }
 
 void TestQorSettings::gameDirectory_data() {
