@@ -295,6 +295,20 @@ void Qor_settings::PathtoQor_LostFocus() {
 }
 
 void Qor_settings::Setting_change_Click() {
+    // A screen reader's press clicks Done with the focus still in a box: the
+    // box is left first, as for a mouse press.
+    if (focusWidget() != Setting_change) {
+        const int before = messages_;
+        Setting_change->setFocus(Qt::OtherFocusReason);
+        if (stoppedOnTheWay(Setting_change, before)) return;
+    }
+    // An amount whose box never had the focus to lose (the dialog was not
+    // active yet) has not been checked either.
+    if (Option1[2]->value() && Qty->isEnabled() && !CheckQty()) {
+        ts_Settings->lower();
+        Frame1->raise();
+        return;
+    }
     const qor::QuantityChoice choice = Option1[0]->value()   ? qor::QuantityChoice::TwoFifty
                                        : Option1[1]->value() ? qor::QuantityChoice::Unlimited
                                                              : qor::QuantityChoice::Amount;

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void anotherOptionAfterARefusedAmount();
     void gameDirectory_data();
     void gameDirectory();
+    void pathAppliedBeforeAPressedDone();
     void pathTabFocusesThePath();
     void eachTabOneFrame();
     void centredOnPaint_data();
@@ -303,6 +304,8 @@ void TestQorSettings::amountChecks_data() {
                                         << false;
     QTest::newRow("0, leaving by Done's access key") << "0" << "alt+d" << "The lower limit for this field is 1" << 64
                                                      << "37" << false;
+    QTest::newRow("0, Done pressed by a screen reader") << "0" << "press" << "The lower limit for this field is 1"
+                                                        << 64 << "37" << false;
     QTest::newRow("letters, Enter") << "x" << "enter" << "The lower limit for this field is 1" << 64 << "37"
                                     << false;
     QTest::newRow("too large to read") << "1e400" << "enter"
@@ -335,6 +338,7 @@ void TestQorSettings::amountChecks() {
     if (!message.isEmpty()) boxes.expect(message, style);
     if (leave == "enter") QTest::keyClick(d->Qty, Qt::Key_Return);
     else if (leave == "path tab") clickTab(d, 5);
+    else if (leave == "press") d->Setting_change->click();
     else if (leave == "alt+d") QTest::keyClick(d->Qty, Qt::Key_D, Qt::AltModifier);
     else QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QVERIFY(boxes.allShown());
@@ -473,6 +477,23 @@ void TestQorSettings::gameDirectory() {
     const QString applied = qor::GamePath;
     QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QCOMPARE(qor::GamePath, applied);
+}
+
+// Done clicked with the focus still in the path box (a screen reader's
+// press) leaves the box first, so the typed directory is not lost.
+void TestQorSettings::pathAppliedBeforeAPressedDone() {
+    ShellFixture f;
+    f.drives().makeFile("C:\\GAMES\\WIZGOLD\\SCENARIO.GLD", QByteArray(10, 0));
+    f.apply();
+    ScriptedAnswers none;
+    Qor_settings* d = openDialog();
+    QVERIFY(d);
+    clickTab(d, 5);
+    typeInto(d->PathtoQor, "c:\\games\\wizgold");
+    d->Setting_change->click();
+    QVERIFY(!ShellFixture::openWindow<Qor_settings>());
+    QCOMPARE(qor::GamePath, QStringLiteral("c:\\games\\wizgold\\"));
+    QCOMPARE(qor::ScenarioExtension, QStringLiteral(".gld"));
 }
 
 void TestQorSettings::pathTabFocusesThePath() {
