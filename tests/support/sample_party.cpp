@@ -1,0 +1,135 @@
+#include "support/sample_party.h"
+
+#include <initializer_list>
+
+#include "items/item_slot.h"
+#include "items/item_table.h"
+#include "support/saved_game_builder.h"
+
+namespace {
+
+// Record offsets of the fields the editors show.
+constexpr int AgeAt = 8, ExperienceAt = 12, GoldAt = 20, HitPointsAt = 24, StaminaAt = 28, CarryAt = 34,
+              LevelAt = 36, LifeAt = 38, SpellPointsAt = 40, InventoryAt = 64, EquipAt = 340, StatsAt = 368,
+              SkillsAt = 376, ArmorClassAt = 438, SpellsAt = 542, PortraitAt = 566, RaceAt = 567,
+              GenderAt = 568, ProfessionAt = 569;
+constexpr int SkillCount = 34, SlotCount = 20, EquipCount = 8, SpellBytes = 12;
+
+const SampleMember Members[SampleMembers] = {
+    {"VALDRIC", 0, 0, 0, 1, 14, 27, 2145800, 12450, 168, 152, 240, 2, 1,
+     {18, 7, 9, 17, 14, 13, 10, 6}, {0, 0, 0, 0, 0, 0}},
+    {"SELWYN", 1, 3, 1, 9, 11, 121, 1687300, 3075, 64, 70, 95, 1, 8,
+     {9, 18, 11, 10, 14, 12, 13, 9}, {24, 18, 30, 12, 0, 0}},
+    {"ORIANNE", 2, 1, 1, 14, 10, 31, 1102900, 820, 96, 104, 150, 3, 5,
+     {12, 10, 18, 13, 9, 10, 15, 14}, {0, 22, 0, 0, 0, 35}},
+    {"KESTREL", 3, 5, 0, 22, 13, 19, 1950000, 48900, 88, 110, 130, 4, -2,
+     {11, 12, 8, 11, 18, 17, 12, 3}, {0, 0, 0, 0, 0, 0}},
+    {"MORWEN", 9, 7, 1, 31, 9, 44, 1210400, 6600, 58, 66, 90, 1, 7,
+     {8, 15, 16, 9, 11, 10, 11, 12}, {10, 8, 6, 9, 14, 20}},
+    {"TAKEDA", 11, 0, 0, 6, 12, 35, 1876000, 2340, 132, 128, 205, 2, 0,
+     {16, 12, 9, 15, 16, 15, 9, 10}, {12, 0, 8, 0, 0, 0}},
+};
+
+struct Skill {
+    int skill;
+    int level;
+};
+struct Carried {
+    int slot;
+    int item;       // ItemTable number
+    int quantity;   // -1: the table's own byte
+};
+struct Outfit {
+    std::initializer_list<Skill> skills;
+    std::initializer_list<int> spells;
+    std::initializer_list<Carried> items;
+    std::initializer_list<int> equipped;   // slots, at most eight
+};
+
+const Outfit Outfits[SampleMembers] = {
+    {{{1, 62}, {2, 35}, {8, 48}, {10, 20}, {11, 25}, {22, 12}},
+     {},
+     {{0, 8, -1}, {1, 157, -1}, {2, 143, -1}, {3, 145, -1}, {4, 146, -1}, {5, 155, -1}, {6, 140, -1},
+      {8, 316, 3}, {9, 317, 2}},
+     {0, 1, 2, 3, 4, 5, 6}},
+    {{{0, 30}, {4, 22}, {24, 40}, {25, 55}, {27, 35}, {32, 60}},
+     {1, 2, 4, 5, 8, 12, 13, 15, 27, 28, 29, 31, 44, 45},
+     {{0, 18, -1}, {1, 122, -1}, {2, 123, -1}, {3, 244, -1}, {4, 335, 5}, {5, 1, -1}},
+     {0, 1, 2, 3}},
+    {{{3, 40}, {8, 30}, {14, 25}, {28, 20}, {30, 58}},
+     {12, 14, 16, 17, 20, 79, 80, 81, 83, 84, 86, 88},
+     {{0, 17, -1}, {1, 150, -1}, {2, 136, -1}, {3, 137, -1}, {4, 138, -1}, {5, 332, 4}, {6, 322, 2}},
+     {0, 1, 2, 3, 4}},
+    {{{0, 55}, {5, 44}, {6, 30}, {11, 35}, {12, 45}, {15, 60}, {16, 72}, {21, 10}},
+     {},
+     {{0, 80, -1}, {1, 29, -1}, {2, 135, -1}, {3, 171, -1}, {4, 139, -1}, {5, 161, -1}, {6, 27, 12},
+      {7, 439, -1}},
+     {0, 1, 2, 3, 4, 5}},
+    {{{4, 18}, {24, 30}, {25, 35}, {27, 20}, {29, 15}, {30, 30}, {31, 28}, {32, 26}},
+     {1, 3, 12, 13, 27, 30, 44, 46, 47, 58, 59, 61, 62, 79, 82, 85},
+     {{0, 294, -1}, {1, 165, -1}, {2, 166, -1}, {3, 476, -1}, {4, 363, -1}, {5, 334, 3}},
+     {0, 1, 2, 3}},
+    {{{1, 70}, {4, 20}, {7, 35}, {20, 18}, {33, 40}},
+     {1, 2, 6, 27, 28},
+     {{0, 10, -1}, {1, 32, -1}, {2, 33, 40}, {3, 142, -1}, {4, 176, -1}, {5, 183, -1}, {6, 197, -1}},
+     {0, 1, 3, 4, 5, 6}},
+};
+
+void setSlot(SavedGameBuilder& game, int m, const Carried& c) {
+    QByteArray slot = qor::DigitsToSlotBytes(qor::ItemDigits(qor::ItemTable[c.item]));
+    if (c.quantity >= 0) slot[6] = static_cast<char>(c.quantity);
+    for (int k = 0; k < qor::ItemSlotSize; ++k)
+        game.setByte(m, InventoryAt + qor::ItemSlotSize * c.slot + k, static_cast<std::uint8_t>(slot[k]));
+}
+
+void setMember(SavedGameBuilder& game, int m) {
+    const SampleMember& p = Members[m];
+    const Outfit& o = Outfits[m];
+    game.setName(m, p.name);
+    game.setNumber(m, AgeAt, 365u * p.years, 4);
+    game.setNumber(m, ExperienceAt, p.experience, 4);
+    game.setNumber(m, GoldAt, p.gold, 4);
+    for (int word = 0; word < 2; ++word) {
+        game.setNumber(m, HitPointsAt + 2 * word, p.hitPoints, 2);
+        game.setNumber(m, StaminaAt + 2 * word, p.stamina, 2);
+        for (int r = 0; r < 6; ++r) game.setNumber(m, SpellPointsAt + 4 * r + 2 * word, p.spellPoints[r], 2);
+    }
+    game.setNumber(m, CarryAt, 10u * p.carry, 2);
+    game.setNumber(m, LevelAt, p.level, 2);
+    game.setNumber(m, LifeAt, p.life, 2);
+    game.setByte(m, ArmorClassAt, static_cast<std::uint8_t>(p.armorClass & 0xff));
+    for (int s = 0; s < 8; ++s) game.setByte(m, StatsAt + s, p.stats[s]);
+
+    for (int k = 0; k < SkillCount; ++k) game.setByte(m, SkillsAt + k, 0);
+    for (const Skill& s : o.skills) game.setByte(m, SkillsAt + s.skill, s.level);
+
+    std::uint8_t known[SpellBytes] = {};
+    for (int k : o.spells) known[(k - 1) / 8] |= static_cast<std::uint8_t>(1 << ((k - 1) % 8));
+    for (int i = 0; i < SpellBytes; ++i) game.setByte(m, SpellsAt + i, known[i]);
+
+    for (int i = 0; i < SlotCount * qor::ItemSlotSize; ++i) game.setByte(m, InventoryAt + i, 0);
+    for (const Carried& c : o.items) setSlot(game, m, c);
+    for (int i = 0; i < EquipCount; ++i) game.setByte(m, EquipAt + i, 255);
+    int e = 0;
+    for (int slot : o.equipped) game.setByte(m, EquipAt + e++, static_cast<std::uint8_t>(slot));
+
+    game.setByte(m, PortraitAt, p.portrait);
+    game.setByte(m, RaceAt, p.race);
+    game.setByte(m, GenderAt, p.gender);
+    game.setByte(m, ProfessionAt, p.profession);
+}
+
+}  // namespace
+
+const SampleMember& SampleMemberAt(int m) { return Members[m < 0 || m >= SampleMembers ? 0 : m]; }
+
+QByteArray SampleSavedGame() {
+    if (qor::ItemTable[1].isEmpty()) {
+        qor::Load00Items();
+        qor::load01Items();
+        qor::load02Items();
+    }
+    SavedGameBuilder game(SampleLength, SampleMembers);
+    for (int m = 0; m < SampleMembers; ++m) setMember(game, m);
+    return game.bytes();
+}
