@@ -28,8 +28,9 @@ void TestSampleSavedGame::committedFileIsWhatTheGeneratorMakes() {
     QCOMPARE(committed.size(), made.size());
     for (int i = 0; i < made.size(); ++i) {
         if (committed[i] != made[i])
-            QFAIL(qPrintable(QStringLiteral("samples/SAMPLE.SGM differs from the generator at byte %1; "
-                                            "write it again: cmake --build build --target sample")
+            QFAIL(qPrintable(QStringLiteral("samples/SAMPLE.SGM differs from the generator at byte %1. "
+                                            "Saved over? git checkout samples/SAMPLE.SGM. "
+                                            "Generator changed? cmake --build build --target sample")
                                  .arg(i + 1)));
     }
 }
