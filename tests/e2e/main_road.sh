@@ -57,6 +57,8 @@ mkdir -p "$work/home" "$work/config" "$work/runtime" "$work/c/SAVEGAME"
 chmod 700 "$work/runtime"
 cp "$sample" "$work/c/SAVEGAME/SAMPLE.SGM"
 saved="$work/c/SAVEGAME/SAMPLE.SGM"
+chmod 640 "$saved"
+mode=$(stat -c %a "$saved")
 
 # Waits (bounded) for a shown window whose name matches, once the window
 # given (the one that handed over) is gone; prints its id.
@@ -144,6 +146,10 @@ length=$(stat -c %s "$sample")
 strength=$((length - 6 * 584 + 1 + 2 * 584 + 368))   # 1-based position of member 2's Strength
 diff=$(cmp -l "$sample" "$saved" | while read -r at _ now; do echo "$at $((8#$now))"; done)
 [ "$diff" = "$strength 77" ] || fail "the bytes that changed (position new-value): ${diff:-none}; expected: $strength 77"
+
+left=$(cd "$work/c/SAVEGAME" && ls -A)
+[ "$left" = "SAMPLE.SGM" ] || fail "the saved-game folder holds more than the saved game: $left"
+[ "$(stat -c %a "$saved")" = "$mode" ] || fail "permissions $(stat -c %a "$saved"), not $mode"
 
 step="the settings file"
 ini="$work/config/Quorlin/Quorlin.ini"
