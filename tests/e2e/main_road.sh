@@ -2,8 +2,9 @@
 # Walks the main road through the real program in a real X display: title,
 # Continue, the saved-game folder, the sample saved game, the character
 # chooser, a member, Base Statistics, one value changed, Done, Done, Save,
-# Exit. Then the saved file must differ from the sample in that one byte only,
-# keep its length, and the settings file must hold the folder.
+# Exit. Then the saved file must differ from the sample in that one byte only
+# and keep its length and permissions, nothing else may be left in its
+# folder, and the settings file must hold the folder.
 #
 #   main_road.sh QUORLIN SAMPLE.SGM
 #
