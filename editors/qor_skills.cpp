@@ -18,8 +18,9 @@ constexpr int ColumnX[3] = {28, 256, 484};   // Weaponry; Physical over Personal
 constexpr int LabelWidth = 164;
 constexpr int BoxWidth = 44;
 constexpr int BoxHeight = 22;
-constexpr int HeadingTop = 22;
-constexpr int RowStep = 29;
+constexpr int HeadingTop = 12;
+constexpr int HeadingToRows = 36;
+constexpr int RowStep = 27;
 constexpr int Upper = 5;   // 0 to 255
 constexpr int Lower = 2;
 
@@ -30,7 +31,9 @@ const QString MaximizeWarning = QStringLiteral(
 
 Qor_skills::Qor_skills() {
     setWindowTitle(QStringLiteral("Edit Skills"));
-    setFixedSize(724, 584);
+    // Low enough to stand whole, title bar and borders included, on an 800 x
+    // 600 screen.
+    setFixedSize(724, 536);
 
     // Created in tab order: the boxes, then Done, Maximize and Cancel.
     boxes_ = new NumericBoxArray(this);
@@ -72,7 +75,7 @@ void Qor_skills::layOut() {
     for (int g = 0; g < qor::SkillGroupCount; ++g) {
         const int x = ColumnX[places[g].column];
         // Personal stands below the eight rows of Physical.
-        const int y = places[g].row == 0 ? HeadingTop : HeadingTop + 40 + RowStep * 8 + 12;
+        const int y = places[g].row == 0 ? HeadingTop : HeadingTop + HeadingToRows + RowStep * 8 + 6;
         labels_[g]->setGeometry(x + 24, y, LabelWidth, 30);
         auto* left = new Gem(this);
         left->move(x, y + 6);
@@ -82,12 +85,12 @@ void Qor_skills::layOut() {
         int last = 0;
         qor::SkillGroupBoxes(g, first, last);
         for (int k = first; k <= last; ++k) {
-            const int rowY = y + 40 + RowStep * (k - first);
+            const int rowY = y + HeadingToRows + RowStep * (k - first);
             labels_[k + 4]->setGeometry(x, rowY, LabelWidth, BoxHeight);
             boxes_->box(k)->setGeometry(x + LabelWidth + 4, rowY, BoxWidth, BoxHeight);
         }
     }
-    const int buttonY = height() - 54;
+    const int buttonY = height() - 48;
     Skills_Cancel->setGeometry(ColumnX[0], buttonY, 100, 32);
     Skills_Maximize->setGeometry((width() - 100) / 2, buttonY, 100, 32);
     Skills_OK->setGeometry(width() - ColumnX[0] - 100, buttonY, 100, 32);

@@ -17,7 +17,15 @@ constexpr int Lower = 2;
 constexpr int WidestColumn = 216;
 constexpr int NarrowestColumn = 170;
 constexpr int Margin = 16;
+constexpr int TopMargin = 10;
 constexpr int IconSize = 32;
+constexpr int HeadingGap = 4;
+constexpr int RowGap = 8;
+constexpr int ButtonGap = 10;
+constexpr int ButtonHeight = 30;
+constexpr int BottomMargin = 12;
+// The inner height that stands whole on an 800 x 600 screen.
+constexpr int MostHeight = 548;
 const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spells",  "Air_spells",
                                                      "Earth_spells", "Mental_spells", "Divine_spells"};
 }  // namespace
@@ -29,7 +37,6 @@ Qor_spells::Qor_spells() {
     boxes_ = new NumericBoxArray(this);
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setStyleHint(QFont::SansSerif);
-    // Small enough that all six lists stand whole on a screen 768 pixels high.
     listFont.setPointSize(8);
     for (int r = 0; r < qor::SpellRealmCount; ++r) {
         NumericBox* b = boxes_->add(Upper, Lower, this);
@@ -88,35 +95,45 @@ static int columnWidth(const QListWidget* list) {
 }
 
 void Qor_spells::layOut() {
-    // Two rows of three realms; each list tall enough for the largest realm
-    // of its row, so that no list needs to scroll.
+    // Two rows of three realms. Each list is tall enough for the largest
+    // realm of its row when the window has the room; on the height that
+    // stands whole on an 800 x 600 screen (title bar and borders included)
+    // the two rows share what there is, and a list scrolls.
     lists_[0]->addItem(QStringLiteral("[x] Mg"));
     const int rowHeight = lists_[0]->sizeHintForRow(0);
     const int ColumnWidth = columnWidth(lists_[0]);
     lists_[0]->clear();
-    int y = Margin;
+    int needed[2] = {};
     for (int row = 0; row < 2; ++row) {
         int most = 0;
         for (int c = 0; c < 3; ++c) {
             const qor::SpellRealmInfo& realm = qor::SpellRealm(3 * row + c);
             most = std::max(most, realm.last - realm.first + 1);
         }
-        const int listHeight = most * rowHeight + 2 * lists_[0]->frameWidth() + 4;
+        needed[row] = most * rowHeight + 2 * lists_[0]->frameWidth() + 4;
+    }
+    const int fixed = TopMargin + 2 * (IconSize + HeadingGap) + RowGap + ButtonGap + ButtonHeight + BottomMargin;
+    const int room = MostHeight - fixed;
+    const int wanted = needed[0] + needed[1];
+    int y = TopMargin;
+    for (int row = 0; row < 2; ++row) {
+        const int listHeight = wanted <= room ? needed[row] : room * needed[row] / wanted;
         for (int c = 0; c < 3; ++c) {
             const int r = 3 * row + c;
             const int x = Margin + c * (ColumnWidth + 14);
             icons_[r]->setGeometry(x, y, IconSize, IconSize);
             titles_[r]->setGeometry(x + IconSize + 8, y, ColumnWidth - IconSize - 8 - 56, IconSize);
             boxes_->box(r)->setGeometry(x + ColumnWidth - 52, y + 5, 52, 23);
-            lists_[r]->setGeometry(x, y + IconSize + 6, ColumnWidth, listHeight);
+            lists_[r]->setGeometry(x, y + IconSize + HeadingGap, ColumnWidth, listHeight);
         }
-        y += IconSize + 6 + listHeight + 10;
+        y += IconSize + HeadingGap + listHeight + (row == 0 ? RowGap : 0);
     }
     const int width = 2 * Margin + 3 * ColumnWidth + 2 * 14;
-    SPELLS_EXIT->setGeometry(Margin, y + 4, 100, 32);
-    SelectAll->setGeometry((width - 100) / 2, y + 4, 100, 32);
-    Spells_OK->setGeometry(width - Margin - 100, y + 4, 100, 32);
-    setFixedSize(width, y + 4 + 32 + Margin);
+    y += ButtonGap;
+    SPELLS_EXIT->setGeometry(Margin, y, 100, ButtonHeight);
+    SelectAll->setGeometry((width - 100) / 2, y, 100, ButtonHeight);
+    Spells_OK->setGeometry(width - Margin - 100, y, 100, ButtonHeight);
+    setFixedSize(width, y + ButtonHeight + BottomMargin);
 }
 
 NumericBox* Qor_spells::Spell_pts(int r) const { return boxes_->box(r); }

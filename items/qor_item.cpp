@@ -54,16 +54,18 @@ Qor_item::~Qor_item() {
 void Qor_item::buildButtons() {
     const struct {
         QPushButton** button;
+        const char* name;
         const char* caption;
         int left;
     } buttons[] = {
-        {&Help, "&Help", layout::HelpLeft},
-        {&Settings, "&Settings", layout::SettingsLeft},
-        {&Cancel, "&Cancel", layout::CancelLeft},
-        {&Done, "&Done", layout::DoneLeft},
+        {&Help, "Help", "&Help", layout::HelpLeft},
+        {&Settings, "Settings", "&Settings", layout::SettingsLeft},
+        {&Cancel, "Cancel", "&Cancel", layout::CancelLeft},
+        {&Done, "Done", "&Done", layout::DoneLeft},
     };
     for (const auto& b : buttons) {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), this);
+        (*b.button)->setObjectName(QString::fromLatin1(b.name));
         (*b.button)->setGeometry(b.left, layout::ButtonTop, layout::ButtonWidth, layout::ButtonHeight);
         (*b.button)->setAutoDefault(false);
     }
@@ -84,7 +86,6 @@ void Qor_item::buildSlotRows() {
         ItemText[i] = new QLabel(QStringLiteral("Empty Slot"), this);
         // The buddy makes "&" an access key to the slot, and "&&" one "&".
         ItemText[i]->setBuddy(Item[i]);
-        ItemText[i]->resize(layout::SlotTextWidth, layout::SlotTextHeight);
         ItemText[i]->installEventFilter(this);
     }
 }
@@ -178,7 +179,10 @@ void Qor_item::SetCoords() {
         ItemIcon[i]->setGeometry(layout::SlotsLeft, iconTop, side, side);
         const int optionTop = iconTop + side / 2 - 8;
         Item[i]->move(layout::SlotsLeft + side + 8, optionTop);
-        ItemText[i]->move(layout::SlotsLeft + side + 25, optionTop);
+        // The name ends inside the form's design width, however large the icons.
+        const int textLeft = layout::SlotsLeft + side + 25;
+        ItemText[i]->setGeometry(textLeft, optionTop, layout::FormWidth - layout::SlotsRightMargin - textLeft,
+                                 layout::SlotTextHeight);
     }
 }
 

@@ -19,21 +19,27 @@
 namespace {
 
 constexpr int kWidth = 792;
-constexpr int kHeight = 580;
+// Low enough that the window, title bar and borders included, stands whole
+// on an 800 x 600 screen.
+constexpr int kHeight = 546;
+constexpr int kFramesTop = 34;
+constexpr int kNameHeight = 24;
+constexpr int kRowStep = 206 + kNameHeight + 4;
+constexpr int kButtonHeight = 30;
 
 // The frame of a slot; the game's portraits sit in the opening of the frame
 // picture, which takes the same share of it at any size.
-QRect FrameRect(int i) { return QRect(18 + (i % 3) * 258, 38 + (i / 3) * 246, 250, 206); }
+QRect FrameRect(int i) { return QRect(18 + (i % 3) * 258, kFramesTop + (i / 3) * kRowStep, 250, 206); }
 QRect PortraitRect(int i) { return FrameRect(i).adjusted(25, 21, -25, -20); }
 QRect NameRect(int i) {
     const QRect f = FrameRect(i);
-    return QRect(f.left(), f.bottom() + 3, f.width(), 28);
+    return QRect(f.left(), f.bottom() + 1, f.width(), kNameHeight);
 }
 // Portraits by profession are 250 x 175 at the frame's corner: the name
 // follows right below the picture.
 QRect NameBelowPortrait(int i) {
     const QRect f = FrameRect(i);
-    return QRect(f.left(), f.top() + 178, f.width(), 28);
+    return QRect(f.left(), f.top() + 178, f.width(), kNameHeight);
 }
 
 const char* const kAreaCaptions[5] = {"B&ase Statistics", "&Skills", "S&pells", "&Items", "&Done"};
@@ -49,7 +55,7 @@ Qor_choose_char::Qor_choose_char() {
 
     Label1 = new QLabel(QStringLiteral("Select the character, then area you wish to edit"), content_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(18, 8, kWidth - 36, 26);
+    Label1->setGeometry(18, 5, kWidth - 36, 26);
     Label1->setAlignment(Qt::AlignCenter);
     QFont big = Label1->font();
     big.setBold(true);
@@ -86,7 +92,7 @@ Qor_choose_char::Qor_choose_char() {
     for (int k = 0; k < 5; ++k) {
         SelectArea[k] = new QPushButton(QString::fromLatin1(kAreaCaptions[k]), content_);
         SelectArea[k]->setObjectName(QStringLiteral("SelectArea_%1").arg(k));
-        SelectArea[k]->setGeometry(18 + k * (buttonWidth + gap), kHeight - 44, buttonWidth, 32);
+        SelectArea[k]->setGeometry(18 + k * (buttonWidth + gap), kHeight - kButtonHeight - 10, buttonWidth, kButtonHeight);
         SelectArea[k]->setAutoDefault(false);
         connect(SelectArea[k], &QPushButton::clicked, this, [this, k] { SelectArea_Click(k); });
     }

@@ -27,7 +27,7 @@ constexpr int SlotsLeft = 400;
 constexpr int SlotsTop = 5;
 constexpr int IconSide = 25;
 constexpr int SlotOptionSize = 16;
-constexpr int SlotTextWidth = 250;
+constexpr int SlotsRightMargin = 5;
 constexpr int SlotTextHeight = 16;
 
 // The buttons along the bottom.

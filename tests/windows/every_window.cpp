@@ -1,0 +1,56 @@
+#include "every_window.h"
+
+#include <QApplication>
+
+#include "forms/navigation.h"
+#include "forms/qor_form.h"
+#include "platform/drives.h"
+
+namespace every_window {
+
+const char* className(Window w) {
+    switch (w) {
+    case FileChooser: return "Qor_choose_file";
+    case CharacterChooser: return "Qor_choose_char";
+    case BaseEditor: return "Qor_base";
+    case SkillsEditor: return "Qor_skills";
+    case SpellsEditor: return "Qor_spells";
+    case ItemEditor: return "Qor_item";
+    }
+    return "";
+}
+
+void install(EditorWorld& world) {
+    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, std::uint8_t(m));
+    // Spell points within the boxes' limits, so that leaving a box asks nothing.
+    for (int word = 0; word < 12; ++word) world.game.setNumber(EditorWorld::Member, 40 + 2 * word, 10, 2);
+    world.install();
+}
+
+QorForm* open(Window w) {
+    QorForm* form = nullptr;
+    if (w == FileChooser) {
+        platform::drives::changeDirectory(QStringLiteral("C:\\SAVES"));
+        form = qor::OpenFileChooser();
+    } else {
+        form = qor::OpenCharacterChooser();
+        if (form && w != CharacterChooser) form = qor::OpenArea(int(w) - int(BaseEditor), form);
+    }
+    if (!form || !QTest::qWaitForWindowExposed(form)) return nullptr;
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form, 1000)) qWarning("%s did not become active", className(w));
+    return form;
+}
+
+QWidget* onlyOpenWindow() {
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* f = qobject_cast<QorForm*>(w); f && f->isUnloading()) continue;
+        if (found) return nullptr;
+        found = w;
+    }
+    return found;
+}
+
+}  // namespace every_window

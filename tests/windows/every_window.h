@@ -1,0 +1,32 @@
+#pragma once
+// Every window of the program, opened as the program opens it, on one
+// synthetic saved game whose member 1 is chosen and a game folder with a
+// scenario database (the item editor's world).
+#include <QString>
+#include <QTest>
+
+#include "item_editor/editor_world.h"
+
+class QorForm;
+
+namespace every_window {
+
+enum Window { FileChooser, CharacterChooser, BaseEditor, SkillsEditor, SpellsEditor, ItemEditor };
+
+// The class names of the windows, for test tables and messages.
+const char* className(Window w);
+
+// Installs the world, every member with a portrait by profession and the
+// chosen one with spell points that the spells editor accepts.
+void install(EditorWorld& world);
+
+// Opens `w` in an installed world, shown and exposed; null on failure.
+QorForm* open(Window w);
+
+// The one window of the program that is open and not unloading, or null
+// when there is none (or more than one).
+QWidget* onlyOpenWindow();
+
+}  // namespace every_window
+
+Q_DECLARE_METATYPE(every_window::Window)

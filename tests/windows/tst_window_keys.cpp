@@ -1,0 +1,145 @@
+// Enter and Space on a push button that has the focus press it, in every
+// window: the button's own action runs once, with its message or its
+// hand-over to the next window.
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "every_window.h"
+#include "forms/qor_form.h"
+#include "forms/run_state.h"
+#include "support/scripted_answers.h"
+
+using every_window::Window;
+
+class TstWindowKeys : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { EditorWorld::closeAllForms(); }
+    void focusedButtonAnswersEnterAndSpace_data();
+    void focusedButtonAnswersEnterAndSpace();
+    void heldEnterPressesOnce();
+    void enterElsewhereIsNoPress();
+};
+
+void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");   // with its style, or empty for none
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("after");   // the one window open afterwards, empty for none
+
+    const QString noFile = QStringLiteral("You must first select a file");
+    const QString help = QStringLiteral(
+        "Select the item to change (on the right)\n\nThen double click the item to replace it with (on the left)");
+    const QString maximize = QStringLiteral(
+        "Setting all values to 100 may cause you problems later on;\n"
+        "Consult the documentation section on Skills for more information");
+    struct Row {
+        const char* name;
+        Window window;
+        const char* button;
+        QString message;
+        int style;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"file chooser Continue", every_window::FileChooser, "OK_Main", noFile, 64, "Qor_choose_file"},
+        {"file chooser Exit", every_window::FileChooser, "Quit", {}, 0, ""},
+        {"chooser Skills", every_window::CharacterChooser, "SelectArea_1", {}, 0, "Qor_skills"},
+        {"chooser Done", every_window::CharacterChooser, "SelectArea_4", {}, 0, "Qor_choose_file"},
+        {"item editor Help", every_window::ItemEditor, "Help", help, 64, "Qor_item"},
+        {"item editor Cancel", every_window::ItemEditor, "Cancel", {}, 0, "Qor_choose_char"},
+        {"item editor Done", every_window::ItemEditor, "Done", {}, 0, "Qor_choose_char"},
+        {"base Done", every_window::BaseEditor, "BASE_OK", {}, 0, "Qor_choose_char"},
+        {"base Cancel", every_window::BaseEditor, "BASE_CANCEL", {}, 0, "Qor_choose_char"},
+        {"skills Maximize", every_window::SkillsEditor, "Skills_Maximize", maximize, 48, "Qor_skills"},
+        {"skills Done", every_window::SkillsEditor, "Skills_OK", {}, 0, "Qor_choose_char"},
+        {"spells Select All", every_window::SpellsEditor, "SelectAll", {}, 0, "Qor_spells"},
+        {"spells Cancel", every_window::SpellsEditor, "SPELLS_EXIT", {}, 0, "Qor_choose_char"},
+    };
+    for (const Row& r : rows) {
+        for (const char* key : {"Enter", "Space"}) {
+            QTest::addRow("%s, %s", r.name, key)
+                << r.window << QString::fromLatin1(r.button) << r.message << r.style << QString::fromLatin1(r.after);
+        }
+    }
+}
+
+void TstWindowKeys::focusedButtonAnswersEnterAndSpace() {
+    QFETCH(Window, window);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(int, style);
+    QFETCH(QString, after);
+    const bool space = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Space"));
+
+    EditorWorld world;
+    every_window::install(world);
+    qor::MaximizeWarned = false;
+    QorForm* form = every_window::open(window);
+    QVERIFY(form);
+    auto* b = form->findChild<QPushButton*>(button);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), b);
+
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    ScriptedAnswers boxes;
+    if (!message.isEmpty()) boxes.expect(message, style);
+    QTest::keyClick(b, space ? Qt::Key_Space : Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(boxes.allShown());
+    QWidget* open = every_window::onlyOpenWindow();
+    if (after.isEmpty()) {
+        QVERIFY(!open);
+    } else {
+        QVERIFY(open);
+        QCOMPARE(QString::fromLatin1(open->metaObject()->className()), after);
+    }
+}
+
+// A held key repeats its press: the window that the first press opened
+// must not take the repeats as presses of its own buttons.
+void TstWindowKeys::heldEnterPressesOnce() {
+    EditorWorld world;
+    every_window::install(world);
+    QorForm* form = every_window::open(every_window::ItemEditor);
+    QVERIFY(form);
+    auto* help = form->findChild<QPushButton*>(QStringLiteral("Help"));
+    help->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(help, &QAbstractButton::clicked);
+    ScriptedAnswers boxes;
+    boxes.expect(QStringLiteral("Select the item to change (on the right)\n\n"
+                                "Then double click the item to replace it with (on the left)"),
+                 64);
+    QTest::keyPress(help, Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(help, &repeat);
+    QTest::keyRelease(help, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(boxes.allShown());
+}
+
+// Enter in a control that is no push button is that control's own key.
+void TstWindowKeys::enterElsewhereIsNoPress() {
+    EditorWorld world;
+    every_window::install(world);
+    QorForm* form = every_window::open(every_window::FileChooser);
+    QVERIFY(form);
+    auto* pattern = form->findChild<QWidget*>(QStringLiteral("Text1"));
+    QVERIFY(pattern);
+    pattern->setFocus(Qt::TabFocusReason);
+    QList<QSignalSpy*> spies;
+    for (QPushButton* b : form->findChildren<QPushButton*>()) spies.append(new QSignalSpy(b, &QAbstractButton::clicked));
+    ScriptedAnswers boxes;   // no message
+    QTest::keyClick(pattern, Qt::Key_Return);
+    for (QSignalSpy* s : spies) QCOMPARE(s->count(), 0);
+    qDeleteAll(spies);
+    QCOMPARE(every_window::onlyOpenWindow(), form);
+}
+
+QTEST_MAIN(TstWindowKeys)
+#include "tst_window_keys.moc"
