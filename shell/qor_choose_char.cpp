@@ -106,7 +106,6 @@ void Qor_choose_char::resizeEvent(QResizeEvent* event) {
 void Qor_choose_char::Form_Load() {
     applyWindowState(qor::SharedWindowState);
     CharacterChosen = false;
-    portraitMessageShown_ = false;
     SetPictures();
     const int members = std::clamp(qor::PartySize, 0, Slots);
     for (int i = 0; i < members; ++i) {
@@ -133,11 +132,12 @@ void Qor_choose_char::LoadPortrait(int i) {
 
 // A portrait that cannot be shown (no bitmap for the profession, a portrait
 // file that is no picture) leaves its slot empty; the member stays listed
-// and can be chosen, and the run goes on with its edits.
+// and can be chosen, and the run goes on with its edits. The message comes
+// once for the loaded saved game, not again on every return from an editor.
 void Qor_choose_char::PortraitFailed(int i) {
     Character[i]->setPicture(QPixmap());
-    if (portraitMessageShown_) return;
-    portraitMessageShown_ = true;
+    if (!qor::PortraitFailureArmed) return;
+    qor::PortraitFailureArmed = false;
     platform::MsgBox(QStringLiteral("Unable to load character portraits"), platform::StyleStop);
 }
 

@@ -43,6 +43,5 @@ private:
     void LoadPortrait(int i);
     void PortraitFailed(int i);
 
-    bool portraitMessageShown_ = false;
     QWidget* content_;
 };

@@ -181,6 +181,7 @@ void Qor_choose_file::ProcessFile() {
     const QString folder = File1->path();
     const QString path = folder.endsWith(QLatin1Char('\\')) ? folder + name : folder + QLatin1Char('\\') + name;
     if (!qor::Fileloaded(path)) return;
+    qor::ArmPortraitFailureMessage();
     qor::LoadedFileIndex = File1->currentRow();
     qor::SharedWindowState = windowStateNumber();
     qor::OpenCharacterChooser();

@@ -26,6 +26,7 @@ ShellFixture::ShellFixture() : drives_(std::make_unique<TempDrives>()) {
     qor::ResetSavedGame();
     qor::LoadedFileIndex = 0;
     qor::PortraitErrorArmed = true;
+    qor::ArmPortraitFailureMessage();
     qor::CharacterName.clear();
 }
 

@@ -13,11 +13,13 @@
 #include "platform/end_program.h"
 #include "platform/gui/bitmaps.h"
 #include "forms/gui/click_label.h"
+#include "shell/gui/file_list_box.h"
 #include "shell/gui/picture_box.h"
 #include "shell/qor_choose_char.h"
 #include "shell/qor_choose_file.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
+#include "saved_game/party_scan.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "shell_fixture.h"
@@ -82,7 +84,7 @@ private Q_SLOTS:
     void areaOpensEditorAndReturns_data();
     void areaOpensEditorAndReturns();
     void doneReturnsToTheFileChooser();
-    void missingBitmapOnce();
+    void missingBitmapOncePerLoad();
     void gamePortraits();
     void gamePortraitMessageOncePerVisit();
     void gamePortraitNoPicture();
@@ -281,26 +283,64 @@ void TestQorChooseChar::doneReturnsToTheFileChooser() {
 
 // No bitmap for professions 14 and 200: one message for the visit, the
 // slots stay empty, the members can be chosen, the program goes on.
-void TestQorChooseChar::missingBitmapOnce() {
+// A portrait that cannot be loaded leaves its slot empty and tells once for
+// the loaded saved game: not again on the return from an editor, but again
+// after the next load and after a change of the portrait source.
+void TestQorChooseChar::missingBitmapOncePerLoad() {
     ShellFixture f;
+    const SavedGameBuilder game = party(3, {14, 2, 200});
+    QVERIFY(game.writeFile(f.drives().folderOf('C') + QStringLiteral("/SAVES/BROKEN.SGM")));
     f.apply();
-    holdInMemory(party(3, {14, 2, 200}));
-    ScriptedAnswers boxes;
-    boxes.expect("Unable to load character portraits", 16);
-    Qor_choose_char* w = openChooser();
-    QVERIFY(boxes.allShown());
-    QVERIFY(w);
-    QVERIFY(!platform::endProgramCalled());
-    QVERIFY(w->Character[0]->picture().isNull());
-    QVERIFY(!w->Character[1]->picture().isNull());
-    QVERIFY(w->Character[2]->picture().isNull());
-    QVERIFY(w->Character[2]->isEnabled());
-    QTest::mouseClick(w->Char_name[2], Qt::LeftButton);
-    QCOMPARE(qor::CharacterIndex, 2);
-    // Each visit tells again.
-    ShellFixture::closeAll();
-    boxes.expect("Unable to load character portraits", 16);
-    openChooser();
+    holdInMemory(game);
+    const QString unable = QStringLiteral("Unable to load character portraits");
+    {
+        ScriptedAnswers boxes;
+        boxes.expect(unable, 16);
+        Qor_choose_char* w = openChooser();
+        QVERIFY(boxes.allShown());
+        QVERIFY(w);
+        QVERIFY(!platform::endProgramCalled());
+        QVERIFY(w->Character[0]->picture().isNull());
+        QVERIFY(!w->Character[1]->picture().isNull());
+        QVERIFY(w->Character[2]->picture().isNull());
+        QVERIFY(w->Character[2]->isEnabled());
+        QTest::mouseClick(w->Char_name[2], Qt::LeftButton);
+        QCOMPARE(qor::CharacterIndex, 2);
+    }
+    {
+        // Into the base editor and back with Cancel: a fresh chooser, silent.
+        ScriptedAnswers none;
+        QTest::mouseClick(ShellFixture::openWindow<Qor_choose_char>()->SelectArea[0], Qt::LeftButton);
+        auto* editor = ShellFixture::openWindow<Qor_base>();
+        QVERIFY(editor);
+        QTest::mouseClick(editor->BASE_CANCEL, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Qor_choose_char* back = ShellFixture::openWindow<Qor_choose_char>();
+        QVERIFY(back);
+        QVERIFY(back->Character[0]->picture().isNull());
+        QTest::mouseClick(back->SelectArea[4], Qt::LeftButton);
+    }
+    {
+        // The same file loaded again from the file chooser: told again.
+        auto* files = ShellFixture::openWindow<Qor_choose_file>();
+        QVERIFY(files);
+        ScriptedAnswers boxes;
+        boxes.expect(qor::PartyQuestion(3), 52, platform::Answer::Yes);
+        boxes.expect(unable, 16);
+        files->File1->setFocus(Qt::MouseFocusReason);
+        files->File1->selectIndex(0);
+        files->ProcessFile();
+        QVERIFY(ShellFixture::openWindow<Qor_choose_char>());
+        QVERIFY(boxes.allShown());
+    }
+    {
+        // Another portrait source, as the settings dialog sets it: told again.
+        ShellFixture::closeAll();
+        qor::ArmPortraitFailureMessage();
+        ScriptedAnswers boxes;
+        boxes.expect(unable, 16);
+        QVERIFY(openChooser());
+    }
 }
 
 void TestQorChooseChar::gamePortraits() {
