@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 #include "items/gui/item_editor_layout.h"
 #include "items/scenario_database.h"
 #include "items/tree/alpha_tree.h"
+#include "platform/gui/frame_caption.h"
 #include "platform/gui/option_button.h"
 #include "platform/gui/sorted_list.h"
 #include "platform/gui/tab_strip.h"
@@ -92,6 +94,7 @@ void Qor_item::buildSlotRows() {
 
 void Qor_item::buildInformationFrame() {
     ItemFrame = new QGroupBox(QStringLiteral("Item Information"), this);
+    platform::IndentFrameCaption(ItemFrame);
     ItemFrame->setGeometry(layout::FrameRect);
     ItemFrame->setAutoFillBackground(true);
     ItemFrame->hide();
@@ -114,19 +117,31 @@ void Qor_item::buildInformationFrame() {
         (*label)->hide();
     }
 
-    ItemLabel = new QLabel(ItemFrame);
+    // The description stands in a pale yellow box; a text taller than the
+    // room the frame can take scrolls there.
+    ItemLabelArea = new QScrollArea(ItemFrame);
+    ItemLabelArea->setFrameShape(QFrame::Box);
+    ItemLabelArea->setLineWidth(1);
+    ItemLabelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ItemLabelArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ItemLabelArea->setWidgetResizable(true);
+    QPalette pal = ItemLabelArea->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Base, QColor(255, 255, 192));
+    ItemLabelArea->setPalette(pal);
+    ItemLabelArea->viewport()->setAutoFillBackground(true);
+    ItemLabelArea->viewport()->setPalette(pal);
+
+    ItemLabel = new QLabel;
     ItemLabel->setTextFormat(Qt::PlainText);
     ItemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ItemLabel->setWordWrap(true);
-    ItemLabel->setFrameShape(QFrame::Box);
-    ItemLabel->setLineWidth(1);
     ItemLabel->setMargin(3);
     ItemLabel->setAutoFillBackground(true);
-    QPalette pal = ItemLabel->palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    pal.setColor(QPalette::WindowText, Qt::black);
     ItemLabel->setPalette(pal);
-    ItemLabel->setGeometry(layout::LabelRect);
+    ItemLabelArea->setWidget(ItemLabel);
+    ItemLabelArea->setGeometry(layout::LabelRect);
 }
 
 void Qor_item::connectEvents() {

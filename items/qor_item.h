@@ -13,6 +13,7 @@
 class QGroupBox;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 
 namespace platform {
@@ -125,6 +126,7 @@ public:
     QLabel* Unusable;
     QLabel* Cursed;
     QLabel* ItemLabel;
+    QScrollArea* ItemLabelArea;   // holds ItemLabel; scrolls a text taller than the frame's room
 
     // Form state.
     int SelectedSlot = 0;

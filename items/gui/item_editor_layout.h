@@ -41,6 +41,8 @@ constexpr int DoneLeft = 590;
 
 // The information frame over the right-hand part of the picker, its right
 // edge on the picker's, so that no strip of the scroll bar shows beside it.
+// FrameRect is its place for a short text; a longer one makes it taller,
+// down to the picker's bottom and then up towards the picker's top.
 constexpr int FrameLeft = 150;
 constexpr QRect FrameRect{FrameLeft, 112, PickerLeft + PickerWidth - FrameLeft, 350};
 constexpr int PictureLeft = 10;
@@ -49,7 +51,8 @@ constexpr int MarksLeft = 120;
 constexpr int UnusableTop = 26;
 constexpr int CursedTop = 46;
 constexpr QRect LabelRect{8, 80, 224, 262};
-// Space kept between a tall picture and the label below it, and below the label.
+// The description's box for a short text (its top and width stay).
+// Space kept between a tall picture and the box below it, and below the box.
 constexpr int LabelGap = 6;
 constexpr int LabelMinimumHeight = 40;
 

@@ -3,12 +3,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "items/gui/item_editor_layout.h"
 #include "items/item_description.h"
 #include "items/qor_item.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/option_button.h"
+#include "platform/gui/tree_view.h"
 
 namespace layout = qor::item_editor_layout;
 
@@ -21,7 +24,13 @@ void Qor_item::ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber) {
     const qor::ItemInformation info = qor::GatherItemInformation(nGroup, nSubGroup, nItemNumber);
     // A picture file that cannot be read as a picture shows no picture.
     const QPixmap picture = info.picturePath.isEmpty() ? QPixmap() : platform::LoadPictureFile(info.picturePath);
-    QRect label = layout::LabelRect;
+    // The frame may take the picker's whole height: it grows down from its
+    // design place to the picker's bottom, then up towards the picker's top;
+    // a text taller than even that scrolls.
+    const int roomTop = layout::PickerTop;
+    const int roomBottom = ItemList->geometry().bottom();
+    const int room = roomBottom - roomTop + 1;
+    int textTop = layout::LabelRect.top();
     if (picture.isNull()) {
         ItemPicture->hide();
     } else {
@@ -29,16 +38,21 @@ void Qor_item::ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber) {
         ItemPicture->adjustSize();
         ItemPicture->show();
         // A picture taller than the design space pushes the text down.
-        const int below = ItemPicture->geometry().bottom() + layout::LabelGap;
-        if (below > label.top()) label.setTop(qMin(below, label.bottom() - layout::LabelMinimumHeight));
+        textTop = qMax(textTop, ItemPicture->geometry().bottom() + layout::LabelGap);
     }
+    // Under a very tall picture the text keeps room for a few lines.
+    textTop = qMin(textTop, room - layout::LabelGap - layout::LabelMinimumHeight);
     ItemLabel->setText(info.displayText());
-    // The label and the frame end below the last line rather than leave an
-    // empty yellow field under a short description.
-    const int needed = ItemLabel->heightForWidth(label.width());
-    if (needed > 0) label.setHeight(qBound(layout::LabelMinimumHeight, needed, label.height()));
-    ItemLabel->setGeometry(label);
-    ItemFrame->resize(ItemFrame->width(), label.bottom() + 1 + layout::LabelGap);
+    const int width = layout::LabelRect.width();
+    const int border = 2 * ItemLabelArea->frameWidth();
+    // The box ends below the last line rather than leave an empty yellow
+    // field under a short description.
+    const int needed = qMax(layout::LabelMinimumHeight, ItemLabel->heightForWidth(width - border) + border);
+    const int frameHeight = qMin(textTop + needed + layout::LabelGap, room);
+    const int frameTop = qMax(roomTop, qMin(layout::FrameRect.top(), roomBottom + 1 - frameHeight));
+    ItemLabelArea->setGeometry(layout::LabelRect.left(), textTop, width, frameHeight - layout::LabelGap - textTop);
+    ItemLabelArea->verticalScrollBar()->setValue(0);
+    ItemFrame->setGeometry(layout::FrameRect.left(), frameTop, layout::FrameRect.width(), frameHeight);
     ItemFrame->show();
     ItemFrame->raise();
     Unusable->setVisible(info.unusable);

@@ -1,6 +1,9 @@
 // The item editor's "Item Information" frame: its texts, marks and picture
 // from the scenario database and the picture files, and the mouse rules
 // that hide it again.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include "editor_actions.h"
@@ -41,6 +44,9 @@ private Q_SLOTS:
     void movesOverIconsAndTheFormHide_data();
     void movesOverIconsAndTheFormHide();
     void clickOnTheShownEntryAgainShowsItAgain();
+    void longDescriptionIsReadable_data();
+    void longDescriptionIsReadable();
+    void captionStandsInFromTheEdge();
     void missingDatabaseWarnsOnceAndShowsNothing_data();
     void missingDatabaseWarnsOnceAndShowsNothing();
 };
@@ -269,6 +275,85 @@ void TstItemEditorFrame::clickOnTheShownEntryAgainShowsItAgain() {
     actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
     QVERIFY(editor->ItemFrame->isVisible());
     QVERIFY(editor->ItemLabel->text().startsWith("Close Range Weapon\n"));
+}
+
+void TstItemEditorFrame::longDescriptionIsReadable_data() {
+    QTest::addColumn<int>("innerHeight");
+    QTest::addColumn<int>("modes");          // AttackModes byte: one line per bit
+    QTest::addColumn<int>("pictureHeight");  // 0: none
+    QTest::addColumn<bool>("scrolls");
+    // Twenty lines: more than the design box holds, less than the picker.
+    QTest::newRow("twenty lines grow the frame") << 545 << 0x07 << 0 << false;
+    QTest::newRow("twenty-seven lines in a short window") << 400 << 0xFF << 0 << true;
+    QTest::newRow("the smallest laid-out window") << 331 << 0xFF << 0 << true;
+    QTest::newRow("a tall picture above twenty lines") << 545 << 0x07 << 260 << true;
+}
+
+// However long the description, the frame stays within the picker and every
+// line can be read: in the box, or by scrolling it.
+void TstItemEditorFrame::longDescriptionIsReadable() {
+    QFETCH(int, innerHeight);
+    QFETCH(int, modes);
+    QFETCH(int, pictureHeight);
+    QFETCH(bool, scrolls);
+    EditorWorld world;
+    ItemRecordBytes r = usableRecord();
+    r.set(22, 123456, 3).set(30, 2).set(32, 3).set(33, 6).set(34, 3).set(35, 4).set(40, 0x13).set(41, 0x25);
+    for (int k = 0; k < 8; ++k) r.set(42 + k, 10 + k);
+    r.set(60, 0x12).set(62, 1).set(64, 254).set(65, 3).set(70, modes);
+    world.scenario.setRecord(Dagger, r.bytes());
+    if (pictureHeight > 0) world.addSavedGamePicture(0, Qt::red, QSize(60, pictureHeight));
+    world.install();
+    Qor_item* editor = world.openEditor();
+    editor->resize(editor->width(), innerHeight);
+    QCOMPARE(editor->height(), innerHeight);
+    showDagger(editor);
+    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(editor->ItemLabel->text().endsWith(modes == 0xFF ? "Mode of Attack: Lash\n" : "Mode of Attack: Bash\n"));
+
+    // Within the picker's height, right edge on the picker's.
+    const QRect frame = editor->ItemFrame->geometry();
+    const QRect picker = editor->ItemList->geometry();
+    QVERIFY2(frame.top() >= picker.top() && frame.bottom() <= picker.bottom(),
+             qPrintable(QStringLiteral("frame %1 to %2, picker %3 to %4")
+                            .arg(frame.top()).arg(frame.bottom()).arg(picker.top()).arg(picker.bottom())));
+    QCOMPARE(frame.right(), picker.right());
+    if (!scrolls) QVERIFY(frame.height() > 350);   // taller than its design size
+
+    // The label is as tall as its text, and what the box does not show can
+    // be scrolled to.
+    QCoreApplication::processEvents();   // the box lays out its scroll bar
+    QScrollArea* area = editor->ItemLabelArea;
+    QLabel* label = editor->ItemLabel;
+    QScrollBar* bar = area->verticalScrollBar();
+    QVERIFY(editor->ItemFrame->rect().contains(area->geometry()));
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QCOMPARE(bar->isVisibleTo(editor), scrolls);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(area->viewport()->height() + bar->maximum(), label->height());
+    if (pictureHeight > 0) QVERIFY(area->geometry().top() > editor->ItemPicture->geometry().bottom());
+}
+
+// The caption is not drawn flush against the frame's left edge.
+void TstItemEditorFrame::captionStandsInFromTheEdge() {
+    EditorWorld world;
+    world.install();
+    Qor_item* editor = world.openEditor();
+    showDagger(editor);
+    QGroupBox* frame = editor->ItemFrame;
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const int margin = frame->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, &option, frame);
+    QVERIFY(margin > 0);
+    QVERIFY2(caption.left() >= margin, qPrintable(QString::number(caption.left())));
+    // And it is drawn there: the frame's first columns hold no text.
+    QImage shot = frame->grab().toImage();
+    const QColor background = shot.pixelColor(2, caption.center().y());
+    for (int x = 0; x < margin; ++x)
+        QCOMPARE(shot.pixelColor(x, caption.center().y()), background);
 }
 
 void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing_data() {
