@@ -291,6 +291,11 @@ void TestQorChooseFile::continueQuestion() {
         QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
         QCOMPARE(QApplication::focusWidget(), w->Save);
         QVERIFY(qor::ImageChanged());
+        // Enter on the button the question led to saves.
+        QTest::keyClick(w->Save, Qt::Key_Return);
+        QCOMPARE(f.fileBytes("SAVES/ccc.sgm"), qor::SavedGameImage);
+        QVERIFY(!qor::ImageChanged());
+        QVERIFY(!w->Save->isEnabled());
     }
 }
 
