@@ -92,7 +92,8 @@ Qor_choose_char::Qor_choose_char() {
     for (int k = 0; k < 5; ++k) {
         SelectArea[k] = new QPushButton(QString::fromLatin1(kAreaCaptions[k]), content_);
         SelectArea[k]->setObjectName(QStringLiteral("SelectArea_%1").arg(k));
-        SelectArea[k]->setGeometry(18 + k * (buttonWidth + gap), kHeight - kButtonHeight - 10, buttonWidth, kButtonHeight);
+        SelectArea[k]->setGeometry(18 + k * (buttonWidth + gap), kHeight - kButtonHeight - 10, buttonWidth,
+                                   kButtonHeight);
         SelectArea[k]->setAutoDefault(false);
         connect(SelectArea[k], &QPushButton::clicked, this, [this, k] { SelectArea_Click(k); });
     }
