@@ -25,6 +25,7 @@ private Q_SLOTS:
 void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
     QTest::addColumn<QString>("message");   // with its style, or empty for none
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("after");   // the one window open afterwards, empty for none
@@ -59,9 +60,10 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
         {"spells Cancel", every_window::SpellsEditor, "SPELLS_EXIT", {}, 0, "Qor_choose_char"},
     };
     for (const Row& r : rows) {
-        for (const char* key : {"Enter", "Space"}) {
-            QTest::addRow("%s, %s", r.name, key)
-                << r.window << QString::fromLatin1(r.button) << r.message << r.style << QString::fromLatin1(r.after);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            const char* keyName = key == Qt::Key_Space ? "Space" : key == Qt::Key_Enter ? "keypad Enter" : "Enter";
+            QTest::addRow("%s, %s", r.name, keyName) << r.window << QString::fromLatin1(r.button) << int(key)
+                                                     << r.message << r.style << QString::fromLatin1(r.after);
         }
     }
 }
@@ -69,10 +71,10 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
 void TstWindowKeys::focusedButtonAnswersEnterAndSpace() {
     QFETCH(Window, window);
     QFETCH(QString, button);
+    QFETCH(int, key);
     QFETCH(QString, message);
     QFETCH(int, style);
     QFETCH(QString, after);
-    const bool space = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("Space"));
 
     EditorWorld world;
     every_window::install(world);
@@ -87,7 +89,7 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace() {
     QSignalSpy clicks(b, &QAbstractButton::clicked);
     ScriptedAnswers boxes;
     if (!message.isEmpty()) boxes.expect(message, style);
-    QTest::keyClick(b, space ? Qt::Key_Space : Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(clicks.count(), 1);
