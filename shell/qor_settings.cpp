@@ -13,6 +13,7 @@
 #include "platform/gui/screen_metrics.h"
 #include "platform/gui/tab_strip.h"
 #include "platform/messages.h"
+#include "forms/run_state.h"
 #include "saved_game/check_number.h"
 #include "settings/settings_values.h"
 #include "shell/gui/settings_text_box.h"
@@ -314,6 +315,9 @@ void Qor_settings::Setting_change_Click() {
                                                              : qor::QuantityChoice::Amount;
     qor::NewItemQuantity = qor::QuantityOfChoice(choice, Qty->text());
     qor::KeepEquipped = Option2[0]->value();
+    // Another portrait source may fail where the last one did not: the
+    // character chooser may tell about it again.
+    if (Option3[0]->value() != qor::PortraitsByProfession) qor::ArmPortraitFailureMessage();
     qor::PortraitsByProfession = Option3[0]->value();
     qor::SortAlphabetically = Option4[0]->value();
     ReleaseCaller();

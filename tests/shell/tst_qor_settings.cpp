@@ -23,11 +23,13 @@
 #include "platform/gui/screen_metrics.h"
 #include "platform/gui/tab_strip.h"
 #include "saved_game/check_number.h"
+#include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "shell/gui/settings_text_box.h"
 #include "shell/qor_choose_file.h"
 #include "shell/qor_settings.h"
 #include "shell_fixture.h"
+#include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -136,6 +138,8 @@ private Q_SLOTS:
     void itemEditorRedrawsAfterDone_data();
     void itemEditorRedrawsAfterDone();
     void itemEditorAfterWindowManagerClose();
+    void portraitSourceChangeTellsAgain_data();
+    void portraitSourceChangeTellsAgain();
 };
 
 void TestQorSettings::looksAsDesigned() {
@@ -698,6 +702,53 @@ void TestQorSettings::itemEditorAfterWindowManagerClose() {
     QCOMPARE(qor::SortAlphabetically, false);
     QVERIFY(editor->ItemTabStrip->isVisible());
     QVERIFY(!editor->ItemList->isVisible());
+}
+
+void TestQorSettings::portraitSourceChangeTellsAgain_data() {
+    QTest::addColumn<bool>("change");
+    QTest::newRow("Done with the portraits as they were") << false;
+    QTest::newRow("Done with the game's portraits") << true;
+}
+
+// The chooser told once that a portrait cannot be loaded. Another portrait
+// source chosen in the dialog may fail anew, and is told anew; the same
+// source is not told twice.
+void TestQorSettings::portraitSourceChangeTellsAgain() {
+    QFETCH(bool, change);
+    ShellFixture f;
+    f.drives().makeFile("C:\\GAME\\RES\\BITS\\PCB\\PC1.BMP", "no picture");
+    f.apply();
+    qor::GamePath = QStringLiteral("C:\\GAME\\");
+    qor::PortraitsByProfession = true;
+    SavedGameBuilder game(3000, 1);
+    game.setByte(0, 569, 14);   // no bitmap for this profession
+    game.setByte(0, 566, 1);    // and its game portrait is no picture
+    qor::SavedGameImage = game.bytes();
+    qor::SavedGameImageAtLoad = game.bytes();
+    qor::PartySize = 1;
+    qor::PartyStart = game.partyStart();
+    const QString unable = QStringLiteral("Unable to load character portraits");
+    {
+        ScriptedAnswers boxes;
+        boxes.expect(unable, 16);
+        QVERIFY(qor::OpenCharacterChooser());
+        ShellFixture::closeAll();
+    }
+    {
+        ScriptedAnswers none;
+        Qor_settings* d = openDialog();
+        QVERIFY(d);
+        if (change) {
+            clickTab(d, 3);
+            QTest::mouseClick(d->Option3[1], Qt::LeftButton);
+        }
+        QTest::mouseClick(d->Setting_change, Qt::LeftButton);
+        QCOMPARE(qor::PortraitsByProfession, !change);
+        ShellFixture::closeAll();
+    }
+    ScriptedAnswers boxes;
+    if (change) boxes.expect(unable, 16);
+    QVERIFY(qor::OpenCharacterChooser());
 }
 
 QTEST_MAIN(TestQorSettings)

@@ -1,6 +1,7 @@
 #include "every_window.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include "forms/navigation.h"
 #include "forms/qor_form.h"
@@ -16,6 +17,7 @@ const char* className(Window w) {
     case SkillsEditor: return "Qor_skills";
     case SpellsEditor: return "Qor_spells";
     case ItemEditor: return "Qor_item";
+    case SettingsDialog: return "Qor_settings";
     }
     return "";
 }
@@ -29,9 +31,16 @@ void install(EditorWorld& world) {
 
 QorForm* open(Window w) {
     QorForm* form = nullptr;
-    if (w == FileChooser) {
+    if (w == FileChooser || w == SettingsDialog) {
         platform::drives::changeDirectory(QStringLiteral("C:\\SAVES"));
         form = qor::OpenFileChooser();
+        if (form && w == SettingsDialog) {
+            if (!QTest::qWaitForWindowExposed(form)) return nullptr;
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Settings")), Qt::LeftButton);
+            form = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->inherits(className(w))) form = qobject_cast<QorForm*>(top);
+        }
     } else {
         form = qor::OpenCharacterChooser();
         if (form && w != CharacterChooser) form = qor::OpenArea(int(w) - int(BaseEditor), form);

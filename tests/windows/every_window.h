@@ -11,7 +11,8 @@ class QorForm;
 
 namespace every_window {
 
-enum Window { FileChooser, CharacterChooser, BaseEditor, SkillsEditor, SpellsEditor, ItemEditor };
+// The settings dialog opens over the file chooser, by its Settings button.
+enum Window { FileChooser, CharacterChooser, BaseEditor, SkillsEditor, SpellsEditor, ItemEditor, SettingsDialog };
 
 // The class names of the windows, for test tables and messages.
 const char* className(Window w);

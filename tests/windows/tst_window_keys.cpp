@@ -58,6 +58,7 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
         {"skills Done", every_window::SkillsEditor, "Skills_OK", {}, 0, "Qor_choose_char"},
         {"spells Select All", every_window::SpellsEditor, "SelectAll", {}, 0, "Qor_spells"},
         {"spells Cancel", every_window::SpellsEditor, "SPELLS_EXIT", {}, 0, "Qor_choose_char"},
+        {"settings Done", every_window::SettingsDialog, "Setting_change", {}, 0, "Qor_choose_file"},
     };
     for (const Row& r : rows) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {

@@ -58,7 +58,8 @@ private Q_SLOTS:
 void TstWindowSizes::windowStandsWholeOnASmallScreen_data() {
     QTest::addColumn<Window>("window");
     for (Window w : {every_window::FileChooser, every_window::CharacterChooser, every_window::BaseEditor,
-                     every_window::SkillsEditor, every_window::SpellsEditor, every_window::ItemEditor})
+                     every_window::SkillsEditor, every_window::SpellsEditor, every_window::ItemEditor,
+                     every_window::SettingsDialog})
         QTest::newRow(every_window::className(w)) << w;
 }
 
