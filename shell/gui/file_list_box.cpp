@@ -105,7 +105,10 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) Q_EMIT fileChosen();
+    if (event->button() != Qt::LeftButton) return;
+    // Beside the files it loads nothing, but with no file selected the user
+    // is told to select one first, as by Enter and Continue.
+    if (itemAt(event->position().toPoint()) || fileName().isEmpty()) Q_EMIT fileChosen();
 }
 
 }  // namespace qor

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void threeWaysToLoad();
     void nothingSelected_data();
     void nothingSelected();
+    void doubleClickBesideTheFiles_data();
+    void doubleClickBesideTheFiles();
     void failedLoadStays();
     void rememberedPosition_data();
     void rememberedPosition();
@@ -212,20 +214,45 @@ void TestQorChooseFile::nothingSelected() {
     addGames(f);
     Qor_choose_file* w = openChooser();
     ScriptedAnswers boxes;
+    boxes.expect("You must first select a file", 64);
     if (way == "double-click") {
-        // A double-click below the last file selects nothing and loads nothing.
+        // Below the last file: nothing there to load, and the user is told so.
         QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, QPoint(20, w->File1->viewport()->height() - 5));
     } else if (way == "Enter") {
-        boxes.expect("You must first select a file", 64);
         w->File1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->File1, Qt::Key_Return);
     } else {
-        boxes.expect("You must first select a file", 64);
         QTest::mouseClick(w->OK_Main, Qt::LeftButton);
     }
     QVERIFY(boxes.allShown());
     QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
     QVERIFY(!ShellFixture::openWindow<Qor_choose_char>());
+}
+
+// A file is selected: a double-click on the empty part of the list or with
+// the right button loads nothing and asks nothing.
+void TestQorChooseFile::doubleClickBesideTheFiles_data() {
+    QTest::addColumn<bool>("onTheFile");
+    QTest::addColumn<int>("button");
+    QTest::newRow("left, below the files") << false << int(Qt::LeftButton);
+    QTest::newRow("right, on the file") << true << int(Qt::RightButton);
+}
+
+void TestQorChooseFile::doubleClickBesideTheFiles() {
+    QFETCH(bool, onTheFile);
+    QFETCH(int, button);
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    clickItem(w->File1, 1);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ScriptedAnswers none;
+    const QPoint at = onTheFile ? w->File1->visualItemRect(w->File1->item(1)).center()
+                                : QPoint(20, w->File1->viewport()->height() - 5);
+    QTest::mouseDClick(w->File1->viewport(), Qt::MouseButton(button), {}, at);
+    QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
+    QVERIFY(!ShellFixture::openWindow<Qor_choose_char>());
+    QVERIFY(qor::SavedGameImage.isEmpty());
 }
 
 void TestQorChooseFile::failedLoadStays() {
