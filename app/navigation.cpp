@@ -79,7 +79,7 @@ QorForm* OpenArea(int area, QorForm* from) {
         CentreOnScreen(editor);
         editor->showInState(SharedWindowState);
     }
-    editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + CharacterName);
+    editor->setCaption(QStringLiteral("Quorlin - Editing: ") + CharacterName);
     UnloadOnce(guard);
     return editor;
 }

@@ -42,6 +42,12 @@ void QorForm::showInState(int state) {
     show();
 }
 
+void QorForm::setCaption(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(escaped);
+}
+
 bool QorForm::QueryUnload() { return qor::AskSaveOnClose(); }
 
 void QorForm::closeEvent(QCloseEvent* event) {

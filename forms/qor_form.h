@@ -59,6 +59,11 @@ public:
 
     platform::FocusRule& focusRule() { return *focusRule_; }
 
+    // Sets the window caption to show exactly this text. A plain window title
+    // treats "[*]" as the place of the modified mark and drops it, which would
+    // cut it out of a member's name.
+    void setCaption(const QString& text);
+
 protected:
     // The close box: returns whether the window may close. The default asks
     // AskSaveOnClose (which may end the program). A disabled window (the

@@ -188,7 +188,7 @@ void Qor_choose_char::CharacterSelect(int Index) {
     qor::CharacterName = Char_name[Index]->text();
     qor::CharacterIndex = Index;
     CharacterChosen = true;
-    setWindowTitle(QStringLiteral("Quorlin - Editing: ") + qor::CharacterName);
+    setCaption(QStringLiteral("Quorlin - Editing: ") + qor::CharacterName);
 }
 
 void Qor_choose_char::Choose(int i) {

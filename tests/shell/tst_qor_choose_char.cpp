@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "editors/qor_base.h"
 #include "editors/qor_skills.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void areasWantAMember();
     void areaOpensEditorAndReturns_data();
     void areaOpensEditorAndReturns();
+    void captionShowsTheNameAsItIs_data();
+    void captionShowsTheNameAsItIs();
     void doneReturnsToTheFileChooser();
     void missingBitmapOncePerLoad();
     void gamePortraits();
@@ -265,6 +268,34 @@ void TestQorChooseChar::areaOpensEditorAndReturns() {
     QVERIFY(back->Character[2]->border());
     QCOMPARE(back->windowTitle(), QStringLiteral("Quorlin - Editing: MEMBER2"));
     QCOMPARE(back->windowStateNumber(), 2);
+}
+
+// A window title reads "[*]" as the place of its modified mark; a name
+// holding it is shown as it is, in the chooser and in the editor.
+void TestQorChooseChar::captionShowsTheNameAsItIs_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("inside") << QByteArray("A[*]B");
+    QTest::newRow("twice") << QByteArray("[*][*]");
+    QTest::newRow("alone") << QByteArray("[*]");
+}
+
+void TestQorChooseChar::captionShowsTheNameAsItIs() {
+    QFETCH(QByteArray, name);
+    ShellFixture f;
+    f.apply();
+    SavedGameBuilder game = party(2);
+    game.setName(1, name);
+    holdInMemory(game);
+    Qor_choose_char* w = openChooser();
+    QTest::mouseClick(w->Character[1], Qt::LeftButton);
+    const QString shown = QStringLiteral("Quorlin - Editing: ") + QString::fromLatin1(name.leftJustified(7, ' '));
+    QVERIFY(w->windowHandle());
+    QCOMPARE(w->windowHandle()->title(), shown);
+    QTest::mouseClick(w->SelectArea[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* editor = ShellFixture::openWindow<Qor_base>();
+    QVERIFY(editor && editor->windowHandle());
+    QCOMPARE(editor->windowHandle()->title(), shown);
 }
 
 void TestQorChooseChar::doneReturnsToTheFileChooser() {
