@@ -132,7 +132,8 @@ void SortedList::mouseMoveEvent(QMouseEvent* event) {
 
 void SortedList::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
-    Q_EMIT DblClick();
+    // Only the left button double-clicks, as on the original platform.
+    if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
 }
 
 }  // namespace platform

@@ -41,7 +41,7 @@ Q_SIGNALS:
     // The selected entry changed, by the user or by code, or the user
     // pressed the mouse on the entry that is selected.
     void Click();
-    void DblClick();
+    void DblClick();   // left button only
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
 

@@ -125,7 +125,8 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
-    Q_EMIT DblClick();
+    // Only the left button double-clicks, as on the original platform.
+    if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
 }
 
 void TreeView::focusInEvent(QFocusEvent* event) {

@@ -62,7 +62,7 @@ Q_SIGNALS:
     void Expand(QTreeWidgetItem* node);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
-    void DblClick();
+    void DblClick();   // left button only
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

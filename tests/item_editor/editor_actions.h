@@ -57,11 +57,11 @@ inline void clickEntry(Qor_item* editor, int row) {
     QTest::mouseClick(editor->ItemListBox->viewport(), Qt::LeftButton, {}, entryPoint(editor, row));
 }
 
-inline void doubleClickEntry(Qor_item* editor, int row) {
+inline void doubleClickEntry(Qor_item* editor, int row, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint p = entryPoint(editor, row);
-    QTest::mouseClick(editor->ItemListBox->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(editor->ItemListBox->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(editor->ItemListBox->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseClick(editor->ItemListBox->viewport(), button, {}, p);
+    QTest::mouseDClick(editor->ItemListBox->viewport(), button, {}, p);
+    QTest::mouseRelease(editor->ItemListBox->viewport(), button, {}, p);
 }
 
 inline QPoint nodePoint(Qor_item* editor, const QString& key) {
@@ -76,11 +76,11 @@ inline void pressNode(Qor_item* editor, const QString& key) {
     QTest::mouseClick(editor->ItemList->viewport(), Qt::LeftButton, {}, nodePoint(editor, key));
 }
 
-inline void doubleClickNode(Qor_item* editor, const QString& key) {
+inline void doubleClickNode(Qor_item* editor, const QString& key, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint p = nodePoint(editor, key);
-    QTest::mouseClick(editor->ItemList->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(editor->ItemList->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(editor->ItemList->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseClick(editor->ItemList->viewport(), button, {}, p);
+    QTest::mouseDClick(editor->ItemList->viewport(), button, {}, p);
+    QTest::mouseRelease(editor->ItemList->viewport(), button, {}, p);
 }
 
 // Selects the node and opens it with the Right arrow, as a user would.

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void expandingANodeWithoutBuilderAddsNothing();
     void pressingNodesSelectsAndShowsLeavesOnly();
     void doubleClickPlacesLeavesOnly();
+    void onlyTheLeftButtonPlaces_data();
+    void onlyTheLeftButtonPlaces();
 };
 
 void TstItemEditorPicker::opensOnTheFirstTabWithAllItsItems() {
@@ -298,6 +300,44 @@ void TstItemEditorPicker::doubleClickPlacesLeavesOnly() {
     QCOMPARE(editor->SlotTag[1], QString("001000010000000000000132000000000000"));
     QCOMPARE(editor->ItemText[1]->text(), padded("DAGGER"));
     QVERIFY(editor->ItemIcon[1]->isVisible());
+}
+
+// A double-click of the right or middle button selects the entry but places
+// nothing; the left button's then places it.
+void TstItemEditorPicker::onlyTheLeftButtonPlaces_data() {
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("button");
+    QTest::newRow("list, right") << false << int(Qt::RightButton);
+    QTest::newRow("list, middle") << false << int(Qt::MiddleButton);
+    QTest::newRow("tree, right") << true << int(Qt::RightButton);
+    QTest::newRow("tree, middle") << true << int(Qt::MiddleButton);
+}
+
+void TstItemEditorPicker::onlyTheLeftButtonPlaces() {
+    QFETCH(bool, tree);
+    QFETCH(int, button);
+    const QString dagger = "001000010000000000000132000000000000";
+    EditorWorld world;
+    world.setSlot(0, 5);
+    world.install();
+    qor::SortAlphabetically = tree;
+    Qor_item* editor = world.openEditor();
+    QCOMPARE(editor->SelectedSlot, 1);
+    auto twice = [&](Qt::MouseButton b) {
+        if (tree) {
+            editor->ItemList->ensureVisible(editor->ItemList->node(dagger));
+            actions::doubleClickNode(editor, dagger, b);
+        } else {
+            actions::chooseOption(editor, 1, 1);
+            actions::doubleClickEntry(editor, actions::rowOfItem(editor, 1), b);
+        }
+    };
+    twice(Qt::MouseButton(button));
+    QCOMPARE(editor->SlotTag[1], QString("0"));
+    QCOMPARE(editor->ItemText[1]->text(), QString("Empty Slot"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    twice(Qt::LeftButton);
+    QCOMPARE(editor->SlotTag[1], dagger);
 }
 
 QTEST_MAIN(TstItemEditorPicker)
