@@ -271,10 +271,13 @@ ItemInformation GatherItemInformation(int itemGroup, int itemSubGroup, int itemN
 {
     ItemInformation info;
     info.picturePath = FindItemPicture(itemSubGroup);
-    const QByteArray record = ReadItemRecord(itemNumber);
-    info.caption = GroupLabel(itemGroup, itemSubGroup) + QLatin1Char(LineEnd) + DescribeItem(record);
-    info.unusable = IsItemUnusable(record);
-    info.cursed = IsItemCursed(record);
+    info.caption = GroupLabel(itemGroup, itemSubGroup) + QLatin1Char(LineEnd);
+    const std::optional<QByteArray> record = ReadWholeItemRecord(itemNumber);
+    if (!record)
+        return info;
+    info.caption += DescribeItem(*record);
+    info.unusable = IsItemUnusable(*record);
+    info.cursed = IsItemCursed(*record);
     return info;
 }
 

@@ -45,7 +45,8 @@ struct ItemInformation {
 // The frame's contents for an item (ItemGroup, ItemSubGroup, ItemNumber as
 // read from its ItemDigits): the picture by sub-group, the record read from
 // the open database, usability for the chosen member. Never fails: a missing
-// picture gives an empty path, a failed read a record of blanks.
+// picture gives an empty path; a record that cannot be read whole describes
+// nothing, so the caption is the kind line alone and neither mark is set.
 ItemInformation GatherItemInformation(int itemGroup, int itemSubGroup, int itemNumber);
 
 }  // namespace qor

@@ -65,20 +65,39 @@ void CloseScenario()
     scenarioFile().reset();
 }
 
+namespace {
+
+// As many bytes of the record as the file holds, up to 72; none when nothing
+// can be read.
+QByteArray readStoredBytes(int itemNumber)
+{
+    QFile* file = scenarioFile().get();
+    if (itemNumber < 1 || itemNumber > ScenarioRecordCount || file == nullptr)
+        return {};
+    if (!file->seek(recordOffset(itemNumber)))
+        return {};
+    return file->read(ScenarioRecordSize);
+}
+
+}  // namespace
+
 QByteArray ReadItemRecord(int itemNumber)
 {
     QByteArray record = blankRecord();
-    QFile* file = scenarioFile().get();
-    if (itemNumber < 1 || itemNumber > ScenarioRecordCount || file == nullptr)
-        return record;
-    if (!file->seek(recordOffset(itemNumber)))
-        return record;
-    const QByteArray read = file->read(ScenarioRecordSize);
+    const QByteArray read = readStoredBytes(itemNumber);
     // A short database yields fewer bytes (or none, or an error): keep the
-    // blanks for the rest so the frame always has a whole record.
+    // blanks for the rest so that a record is always 72 bytes.
     if (!read.isEmpty())
         record.replace(0, read.size(), read);
     return record;
+}
+
+std::optional<QByteArray> ReadWholeItemRecord(int itemNumber)
+{
+    QByteArray read = readStoredBytes(itemNumber);
+    if (read.size() != ScenarioRecordSize)
+        return std::nullopt;
+    return read;
 }
 
 }  // namespace qor

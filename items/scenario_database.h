@@ -11,6 +11,7 @@
 // Load, CloseScenario at its Done and Cancel.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace qor {
 
@@ -38,5 +39,11 @@ void CloseScenario();
 // partly beyond the end of a short database, or a read that fails: the bytes
 // that could be read, the rest blanks. Never shows a message.
 QByteArray ReadItemRecord(int itemNumber);
+
+// The record of an item only when all 72 of its bytes could be read; none
+// when the database is not open, the number is outside 1 to 570, or the
+// record lies wholly or partly beyond the end of a short file. Blanks put in
+// for missing bytes would read as figures and marks the item does not have.
+std::optional<QByteArray> ReadWholeItemRecord(int itemNumber);
 
 }  // namespace qor

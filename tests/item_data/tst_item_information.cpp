@@ -20,6 +20,8 @@ private Q_SLOTS:
     void cleanup();
     void workedExampleFromTheDatabase();
     void withoutDatabaseOrPicture();
+    void recordThatCannotBeReadWhole_data();
+    void recordThatCannotBeReadWhole();
 };
 
 void TestItemInformation::init()
@@ -90,10 +92,65 @@ void TestItemInformation::withoutDatabaseOrPicture()
     ScriptedAnswers boxes;
     QVERIFY(!qor::OpenScenario());
 
-    // The kind line still comes from the numbers; the record is all blanks.
+    // The kind line still comes from the numbers; there is no record to describe.
     const qor::ItemInformation info = qor::GatherItemInformation(14, 124, 400);
-    QVERIFY(info.caption.startsWith(QStringLiteral("Map\rValue: 2105376\r")));
+    QCOMPARE(info.caption, QStringLiteral("Map\r"));
+    QVERIFY(!info.unusable);
+    QVERIFY(!info.cursed);
     QVERIFY(info.picturePath.isEmpty());
+}
+
+// A database too short for the record asked for: the kind line alone, no
+// figures and no marks (blanks read as numbers gave "Value: 2105376",
+// "Damage: 64 - 1056", Unusable and Cursed). A record still whole in the
+// same file is described in full.
+void TestItemInformation::recordThatCannotBeReadWhole_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("last record cut short") << 42008 - 30 << 570 << false;
+    QTest::newRow("one byte short of the end") << 42007 << 570 << false;
+    QTest::newRow("record beyond the end") << 978 << 2 << false;
+    QTest::newRow("empty file") << 0 << 1 << false;
+    QTest::newRow("earlier record in the short file") << 42008 - 30 << 569 << true;
+    QTest::newRow("last record of a whole file") << 42008 << 570 << true;
+}
+
+void TestItemInformation::recordThatCannotBeReadWhole()
+{
+    QFETCH(int, length);
+    QFETCH(int, item);
+    QFETCH(bool, whole);
+    TempDrives drives;
+    drives.addDrive('C');
+    ScenarioBuilder db(length);
+    // Where the record is there, it is cursed and barred to everybody.
+    ItemRecordBytes r;
+    r.set(22, 77, 3).set(32, 1).set(33, 4).set(54, 0).set(61, 1);
+    db.setRecord(item, r.bytes());
+    drives.makeFile("C:\\WIZGOLD\\SCENARIO.GLD", db.bytes());
+    drives.apply();
+    SavedGameBuilder game(2000, 1);
+    qor::SavedGameImage = game.bytes();
+    qor::PartyStart = game.partyStart();
+    qor::CharacterOffset = 0;
+    qor::SavedGamePath = "C:\\";
+    qor::GamePath = "C:\\WIZGOLD\\";
+    qor::ScenarioExtension = ".gld";
+    ScriptedAnswers boxes;   // a short database says nothing
+    QVERIFY(qor::OpenScenario());
+
+    const qor::ItemInformation info = qor::GatherItemInformation(0, 0, item);
+    if (whole) {
+        QCOMPARE(info.caption, QStringLiteral("Close Range Weapon\rValue: 77\rDamage: 1 - 4\r"));
+        QVERIFY(info.unusable);
+        QVERIFY(info.cursed);
+    } else {
+        QCOMPARE(info.caption, QStringLiteral("Close Range Weapon\r"));
+        QVERIFY(!info.unusable);
+        QVERIFY(!info.cursed);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestItemInformation)

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void marksFollowTheRecordAndTheMember();
     void treeLeafShowsItsOwnKind();
     void picturesShowWhenTheyAreBitmaps();
+    void recordCutShortShowsOnlyTheKindAndPicture();
     void slotIconsComeFromThePictureFiles();
     void movesInThePickerHideFromADistanceOf100_data();
     void movesInThePickerHideFromADistanceOf100();
@@ -154,6 +155,24 @@ void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
     showDagger(editor);
     QVERIFY(editor->ItemPicture->isVisible());
     QCOMPARE(editor->ItemPicture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+}
+
+// The database ends 10 bytes into the dagger's record: no figures read
+// from blanks, no marks, but the kind line and the picture.
+void TstItemEditorFrame::recordCutShortShowsOnlyTheKindAndPicture() {
+    EditorWorld world;
+    world.scenario = ScenarioBuilder(ScenarioBuilder::recordStart(Dagger) + 10);
+    world.addSavedGamePicture(0, Qt::red, QSize(40, 30));
+    world.install();
+    ScriptedAnswers none;
+    Qor_item* editor = world.openEditor();
+    QVERIFY(editor->ScenarioOpen);
+    showDagger(editor);
+    QVERIFY(editor->ItemFrame->isVisible());
+    QCOMPARE(editor->ItemLabel->text(), QString("Close Range Weapon\n"));
+    QVERIFY(editor->ItemPicture->isVisible());
+    QVERIFY(!editor->Unusable->isVisible());
+    QVERIFY(!editor->Cursed->isVisible());
 }
 
 void TstItemEditorFrame::slotIconsComeFromThePictureFiles() {
