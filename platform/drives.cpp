@@ -154,6 +154,9 @@ bool resolve(const Drive& d, const QStringList& names, qsizetype count, bool las
         cur = join(cur, match);
         spelt.append(match);
     }
+    // A folder's listing also names links that lead nowhere (their target
+    // gone, a loop): such a name is found, but it is no folder to enter.
+    if (lastIsFolder && count > 0 && !QFileInfo(cur).isDir()) return false;
     if (native) *native = cur;
     if (onDisk) *onDisk = spelt;
     return true;

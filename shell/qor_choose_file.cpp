@@ -105,7 +105,7 @@ void Qor_choose_file::resizeEvent(QResizeEvent* event) {
 void Qor_choose_file::Form_Load() {
     applyWindowState(qor::SharedWindowState);
 
-    const QString here = platform::drives::currentDirectory();
+    const QString here = EnterableDirectory();
     Drive1->setDrive(here.left(2));
     File1->setPath(here);
     Dir1->setPath(here);
@@ -114,6 +114,21 @@ void Qor_choose_file::Form_Load() {
     qor::PortraitErrorArmed = true;
     if (qor::LoadedFileIndex > 0) File1->selectIndex(qor::LoadedFileIndex);
     if (qor::ImageChanged()) EnableSave(true);
+}
+
+// The current directory can have gone since it was entered (deleted, or a
+// link whose target went or that now loops): the user is told, as for a
+// drive that is not ready, and the lists show the nearest folder above it.
+QString Qor_choose_file::EnterableDirectory() {
+    QString here = platform::drives::currentDirectory();
+    if (platform::drives::changeDirectory(here)) return here;
+    DriveNotReady();
+    while (here.size() > 3) {
+        const qsizetype cut = here.lastIndexOf(QLatin1Char('\\'));
+        here = cut <= 2 ? here.left(3) : here.left(cut);
+        if (platform::drives::changeDirectory(here)) break;
+    }
+    return here;
 }
 
 void Qor_choose_file::EnableSave(bool on) {

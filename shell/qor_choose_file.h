@@ -52,6 +52,7 @@ private:
     // Yes or Cancel at a save question: back to the loaded file and a save button.
     void BackToSave(QPushButton* button);
     void DriveNotReady();
+    QString EnterableDirectory();
 
     QWidget* content_;
 };

@@ -1,5 +1,6 @@
 // Drive letters over temporary folders: names matched without regard to case,
 // current drive and directory, searches, and odd path texts.
+#include <QFile>
 #include <QTest>
 
 #include "platform/drives.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void driveNotReady();
     void currentDirectoryPerDrive();
     void changeDirectoryFailsAndKeepsDirectory();
+    void linksThatLeadNowhere_data();
+    void linksThatLeadNowhere();
     void findFirstPatterns_data();
     void findFirstPatterns();
     void nameMatches_data();
@@ -168,6 +171,40 @@ void TestDrives::changeDirectoryFailsAndKeepsDirectory() {
     QVERIFY(!changeDirectory(""));
     QVERIFY(!changeDirectory("Q:\\"));
     QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES"));
+}
+
+// A link whose target is gone, a loop of links and a link to a file are no
+// folders: they cannot be entered or searched, and the directory list does
+// not offer them. A link to a folder is that folder.
+void TestDrives::linksThatLeadNowhere_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("dangling") << "GONE" << false;
+    QTest::newRow("loop") << "LOOP1" << false;
+    QTest::newRow("to a file") << "TOFILE" << false;
+    QTest::newRow("to a folder") << "TOSAVES" << true;
+}
+
+void TestDrives::linksThatLeadNowhere() {
+    QFETCH(QString, link);
+    QFETCH(bool, folder);
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFile("C:\\SAVES\\GAME.SGM", "x");
+    drives.makeFolder("C:\\LINKS");
+    drives.apply();
+    const QString links = c + "/LINKS/";
+    QVERIFY(QFile::link(c + "/NOSUCH", links + "GONE"));
+    QVERIFY(QFile::link(links + "LOOP2", links + "LOOP1"));
+    QVERIFY(QFile::link(links + "LOOP1", links + "LOOP2"));
+    QVERIFY(QFile::link(c + "/SAVES/GAME.SGM", links + "TOFILE"));
+    QVERIFY(QFile::link(c + "/SAVES", links + "TOSAVES"));
+    const QString path = "C:\\LINKS\\" + link.toLower();
+    QCOMPARE(changeDirectory(path), folder);
+    QCOMPARE(currentDirectory(), folder ? "C:\\LINKS\\" + link : QStringLiteral("C:\\"));
+    QString found;
+    QCOMPARE(findFirst(path + "\\*.sgm", &found), folder ? Find::Found : Find::Failed);
+    QCOMPARE(subFolders("C:\\LINKS").contains(link), folder);
 }
 
 void TestDrives::findFirstPatterns_data() {

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void emptyStoredPattern();
     void directories();
     void drives();
+    void folderGoneSinceItWasEntered_data();
+    void folderGoneSinceItWasEntered();
     void closeBoxAsks();
     void rememberedPositionGone();
     void exitStoresTheWindowState();
@@ -674,6 +676,41 @@ void TestQorChooseFile::drives() {
     QTest::keyClick(w->Drive1, Qt::Key_Up);
     QCOMPARE(platform::drives::currentDrive(), QChar('C'));
     QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
+}
+
+// The current folder cannot be listed when the window opens (its link now
+// leads nowhere, or it was deleted): the user is told, and the lists show the
+// nearest folder above it that is still there.
+void TestQorChooseFile::folderGoneSinceItWasEntered_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("link target deleted") << "dangling";
+    QTest::newRow("link made a loop") << "loop";
+    QTest::newRow("folder deleted") << "deleted";
+}
+
+void TestQorChooseFile::folderGoneSinceItWasEntered() {
+    QFETCH(QString, how);
+    ShellFixture f;
+    addGames(f);
+    const QString c = f.drives().folderOf('C');
+    QVERIFY(!f.drives().makeFolder("C:\\SAVES\\REAL\\INNER").isEmpty());
+    QVERIFY(QFile::link(c + "/SAVES/REAL", c + "/SAVES/LINKED"));
+    const QString entered = how == "deleted" ? "C:\\SAVES\\REAL\\INNER" : "C:\\SAVES\\LINKED";
+    QVERIFY(platform::drives::changeDirectory(entered));
+    if (how == "loop") {
+        QVERIFY(QFile::remove(c + "/SAVES/LINKED"));
+        QVERIFY(QFile::link(c + "/SAVES/LINKED2", c + "/SAVES/LINKED"));
+        QVERIFY(QFile::link(c + "/SAVES/LINKED", c + "/SAVES/LINKED2"));
+    } else {
+        QVERIFY(QDir(c + "/SAVES/REAL").removeRecursively());
+    }
+    ScriptedAnswers boxes;
+    boxes.expect("Drive not ready or available", 48);
+    Qor_choose_file* w = openChooser();
+    QVERIFY(boxes.allShown());
+    QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
+    QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\SAVES"));
+    QCOMPARE(listed(w->File1).size(), 4);
 }
 
 void TestQorChooseFile::closeBoxAsks() {

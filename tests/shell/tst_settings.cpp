@@ -1,6 +1,7 @@
 // The settings: defaults, the round trip of every key through the store, the
 // inverted flags, the move to the saved-game directory at start-up.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,9 +187,14 @@ void TestSettings::missingDirectoryFallsBackToC() {
     TempDrives drives;
     drives.addDrive('C');
     drives.addMissingDrive('D');
-    drives.addDrive('E');
+    const QString e = drives.addDrive('E');
     drives.apply();
-    const QStringList stored = {"D:\\SAVES\\", "E:\\GONE\\", "\\SAVES\\", "Q:\\"};
+    // Links that lead nowhere are no folders either.
+    QVERIFY(QFile::link(e + "/NOSUCH", e + "/DANGLING"));
+    QVERIFY(QFile::link(e + "/LOOP2", e + "/LOOP1"));
+    QVERIFY(QFile::link(e + "/LOOP1", e + "/LOOP2"));
+    const QStringList stored = {"D:\\SAVES\\", "E:\\GONE\\", "\\SAVES\\", "Q:\\", "E:\\DANGLING\\",
+                                "E:\\LOOP1\\"};
     for (const QString& dir : stored) {
         platform::drives::reloadDriveMap();
         qor::WriteSetting("SavedGameDir", dir);
