@@ -1,7 +1,9 @@
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace platform {
@@ -32,23 +34,49 @@ QString keyPath(const QString& section, const QString& key) {
     return flatName(section.isEmpty() ? QStringLiteral("General") : section) + QLatin1Char('/') + flatName(key);
 }
 
+QString textOf(const QVariant& value) {
+    // A value edited by hand into a list ("a, b") comes back as a QStringList.
+    if (value.userType() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+// Whether the file holds the text under the key, read from a copy of it:
+// what this process keeps of the file itself would show the text written
+// even when the write failed.
+bool fileHolds(const QString& file, const QString& path, const QString& text) {
+    QTemporaryDir check;
+    const QString copy = check.filePath(QStringLiteral("check.ini"));
+    if (!check.isValid() || !QFile::copy(file, copy)) return false;
+    const QVariant value = QSettings(copy, QSettings::IniFormat).value(path);
+    return value.isValid() && textOf(value) == text;
+}
+
 }  // namespace
 
 QString ReadStoreText(const QString& section, const QString& key, const QString& defaultText) {
     auto store = openStore();
     const QVariant value = store->value(keyPath(section, key));
     if (!value.isValid()) return defaultText;
-    // A value edited by hand into a list ("a, b") comes back as a QStringList.
-    if (value.userType() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return textOf(value);
 }
 
-void WriteStoreText(const QString& section, const QString& key, const QString& text) {
-    auto store = openStore();
-    store->setValue(keyPath(section, key), text);
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        qWarning("Quorlin: the settings could not be stored in %s", qPrintable(store->fileName()));
+bool WriteStoreText(const QString& section, const QString& key, const QString& text) {
+    QString file;
+    {
+        auto store = openStore();
+        store->setValue(keyPath(section, key), text);
+        store->sync();
+        file = store->fileName();
+        switch (store->status()) {
+        case QSettings::NoError: return true;
+        case QSettings::AccessError: return false;
+        default: break;
+        }
+    }
+    // A line of the file that could not be parsed is reported in place of
+    // the write's own result (the write itself goes on and drops that line),
+    // so the file is asked.
+    return fileHolds(file, keyPath(section, key), text);
 }
 
 void setStoreFolder(const QString& folder) { folderOverride() = folder; }

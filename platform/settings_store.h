@@ -7,7 +7,10 @@
 namespace platform {
 
 QString ReadStoreText(const QString& section, const QString& key, const QString& defaultText);
-void WriteStoreText(const QString& section, const QString& key, const QString& text);
+// True when the text is in the store's file afterwards; false when the file
+// could not be written (it or its folder unwritable or no file or folder,
+// a full disk), which leaves the file as it was.
+bool WriteStoreText(const QString& section, const QString& key, const QString& text);
 
 // Points the store at an INI file in this folder (empty: the user's own folder).
 void setStoreFolder(const QString& folder);

@@ -62,16 +62,17 @@ QString WindowStateText(int state) {
     return state >= 0 ? QLatin1Char(' ') + QString::number(state) : QString::number(state);
 }
 
-void StoreSettings(int fileChooserWindowState, const QString& patternText) {
-    WriteSetting(QStringLiteral("QorPath"), GamePath);
-    WriteSetting(QStringLiteral("QorExtension"), ScenarioExtension);
-    WriteSetting(QStringLiteral("WindowState"), WindowStateText(fileChooserWindowState));
-    WriteSetting(QStringLiteral("ItemQuantity"), NewItemQuantity);
-    WriteSetting(QStringLiteral("EquipFlag"), FlagToSetting(KeepEquipped));
-    WriteSetting(QStringLiteral("CoolPortraits"), FlagToSetting(PortraitsByProfession));
-    WriteSetting(QStringLiteral("ItemSortBy"), FlagToSetting(SortAlphabetically));
-    WriteSetting(QStringLiteral("SavedGameDir"), platform::drives::currentDirectory());
-    WriteSetting(QStringLiteral("FileSpec"), patternText);
+bool StoreSettings(int fileChooserWindowState, const QString& patternText) {
+    bool stored = WriteSetting(QStringLiteral("QorPath"), GamePath);
+    stored &= WriteSetting(QStringLiteral("QorExtension"), ScenarioExtension);
+    stored &= WriteSetting(QStringLiteral("WindowState"), WindowStateText(fileChooserWindowState));
+    stored &= WriteSetting(QStringLiteral("ItemQuantity"), NewItemQuantity);
+    stored &= WriteSetting(QStringLiteral("EquipFlag"), FlagToSetting(KeepEquipped));
+    stored &= WriteSetting(QStringLiteral("CoolPortraits"), FlagToSetting(PortraitsByProfession));
+    stored &= WriteSetting(QStringLiteral("ItemSortBy"), FlagToSetting(SortAlphabetically));
+    stored &= WriteSetting(QStringLiteral("SavedGameDir"), platform::drives::currentDirectory());
+    stored &= WriteSetting(QStringLiteral("FileSpec"), patternText);
+    return stored;
 }
 
 }  // namespace qor

@@ -14,8 +14,9 @@ void LoadSettings();
 
 // The store step of SaveSettingsAndExit: writes the keys from the settings
 // variables, the file chooser's window state and pattern text, and the
-// current directory as the saved-game directory.
-void StoreSettings(int fileChooserWindowState, const QString& patternText);
+// current directory as the saved-game directory. False when any key could
+// not be stored; every key is tried all the same.
+bool StoreSettings(int fileChooserWindowState, const QString& patternText);
 
 // The window state as stored: Str() of the number, a leading blank for
 // numbers from 0 up (" 0", " 2").

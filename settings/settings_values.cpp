@@ -23,7 +23,7 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
     return platform::ReadStoreText(kSection, key, defaultText);
 }
 
-void WriteSetting(const QString& key, const QString& text) { platform::WriteStoreText(kSection, key, text); }
+bool WriteSetting(const QString& key, const QString& text) { return platform::WriteStoreText(kSection, key, text); }
 
 // Only a text that reads as exactly 1 is false: "", "0", "2", " 1.5" and
 // words are all true. A number too large to read is no 1 either.

@@ -17,7 +17,7 @@ extern bool SortAlphabetically;
 extern QString FilePattern;
 
 QString ReadSetting(const QString& key, const QString& defaultText);   // section "Startup"
-void WriteSetting(const QString& key, const QString& text);
+bool WriteSetting(const QString& key, const QString& text);       // false: not stored
 bool SettingToFlag(const QString& text);
 QString FlagToSetting(bool flag);
 

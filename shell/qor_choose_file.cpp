@@ -1,5 +1,6 @@
 #include "shell/qor_choose_file.h"
 
+#include <QDir>
 #include <QLabel>
 #include <algorithm>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 
 #include "platform/drives.h"
 #include "platform/messages.h"
+#include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"
 #include "shell/gui/drive_list_box.h"
 #include "shell/gui/file_list_box.h"
@@ -235,7 +237,15 @@ void Qor_choose_file::Quit_Click() {
     BackToSave(SaveExit);
 }
 
+// Settings that cannot be stored are no reason to stay: the user is told
+// where they could not go, and the program ends all the same.
 void Qor_choose_file::SaveSettingsAndExit() {
-    qor::StoreSettings(windowStateNumber(), Text1->text());
+    if (!qor::StoreSettings(windowStateNumber(), Text1->text()))
+        platform::MsgBox(SettingsNotStoredMessage(), platform::StyleExclamation);
     Unload();
+}
+
+QString Qor_choose_file::SettingsNotStoredMessage() {
+    return QStringLiteral("The settings could not be stored in %1, so the changes made to them in this run are lost.")
+        .arg(QDir::toNativeSeparators(platform::storeFile()));
 }

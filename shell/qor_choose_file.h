@@ -22,6 +22,9 @@ public:
     // Loads the selected file and hands over to the character chooser.
     void ProcessFile();
 
+    // Shown (48) when Exit or Save & Exit could not store the settings.
+    static QString SettingsNotStoredMessage();
+
     qor::DriveListBox* Drive1;
     qor::DirListBox* Dir1;
     qor::FileListBox* File1;

@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "platform/settings_store.h"
 
@@ -66,17 +66,63 @@ private Q_SLOTS:
         QCOMPARE(platform::ReadStoreText("Start/up", "a\\b", "d"), QStringLiteral("odd"));
     }
 
-    // A store that cannot be written (its folder is a file): a warning, the
-    // defaults, no crash.
-    void unwritableStore() {
+    // A store that cannot be written says so and keeps its file as it was;
+    // a malformed line elsewhere in the file is no failure of the write.
+    // Permission bits do not stop root, so those rows skip under root; the
+    // store being a folder, or below a file, fails for root too.
+    void writeReportsWhetherItWasStored_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("ordinary") << "ordinary" << true;
+        QTest::newRow("malformed line elsewhere") << "malformed" << true;
+        QTest::newRow("folder is a file") << "folder is a file" << false;
+        QTest::newRow("settings file is a folder") << "file is a folder" << false;
+        QTest::newRow("read-only file") << "read-only file" << false;
+        QTest::newRow("read-only folder") << "read-only folder" << false;
+        // The file can be opened, so the malformed line is found first and
+        // reported in place of the write that then fails.
+        QTest::newRow("read-only folder, malformed line") << "read-only folder, malformed" << false;
+    }
+    void writeReportsWhetherItWasStored() {
+        QFETCH(QString, how);
+        QFETCH(bool, stored);
+        if (how.startsWith("read-only") && geteuid() == 0)
+            QSKIP("running as root: permission bits do not stop root's writes");
         QTemporaryDir other;
-        QFile blocker(other.path() + "/blocker");
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        platform::setStoreFolder(other.path() + "/blocker");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings could not be stored"));
-        platform::WriteStoreText("Startup", "FileSpec", "*.dbs");
-        QCOMPARE(platform::ReadStoreText("Startup", "FileSpec", "*.sgm"), QStringLiteral("*.sgm"));
+        platform::setStoreFolder(other.path());
+        const QString file = platform::storeFile();
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray before = how.endsWith("malformed") ? QByteArray("[Startup]\nGarbage line without equals\nFileSpec=*.SGM\n")
+                                                      : QByteArray("[Startup]\nFileSpec=*.SGM\n");
+        if (how == "folder is a file") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (how == "file is a folder") {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        if (how.startsWith("read-only file")) QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        if (how.startsWith("read-only folder"))
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+        const bool result = platform::WriteStoreText("Startup", "FileSpec", "*.dbs");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(result, stored);
+        if (stored) {
+            QCOMPARE(platform::ReadStoreText("Startup", "FileSpec", "none"), QStringLiteral("*.dbs"));
+        } else if (how.startsWith("read-only")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        } else {
+            QCOMPARE(platform::ReadStoreText("Startup", "FileSpec", "none"), QStringLiteral("none"));
+        }
     }
 
     void handEditedFileIsRead() {

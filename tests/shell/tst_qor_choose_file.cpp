@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "platform/drives.h"
 #include "platform/end_program.h"
@@ -134,6 +137,9 @@ private Q_SLOTS:
     void closeBoxAsks();
     void rememberedPositionGone();
     void exitStoresTheWindowState();
+    void settingsThatCannotBeStored_data();
+    void settingsThatCannotBeStored();
+    void malformedSettingsLineIsNoFailure();
 };
 
 void TestQorChooseFile::firstArrival() {
@@ -749,6 +755,86 @@ void TestQorChooseFile::exitStoresTheWindowState() {
     QTest::mouseClick(w->Quit, Qt::LeftButton);
     QCOMPARE(qor::ReadSetting("WindowState", "none"), QStringLiteral(" 2"));
     qor::SharedWindowState = 0;
+}
+
+// Exit and Save & Exit when the settings cannot be stored: one message, and
+// the program ends all the same; a saved game is saved first. Permission
+// bits do not stop root, so the read-only rows skip under root.
+void TestQorChooseFile::settingsThatCannotBeStored_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saveAndExit");
+    QTest::newRow("settings file is a folder, Exit") << "file is a folder" << false;
+    QTest::newRow("settings file is a folder, Save & Exit") << "file is a folder" << true;
+    QTest::newRow("its folder is a file, Exit") << "folder is a file" << false;
+    QTest::newRow("read-only file, Exit") << "read-only file" << false;
+    QTest::newRow("read-only folder, Save & Exit") << "read-only folder" << true;
+}
+
+void TestQorChooseFile::settingsThatCannotBeStored() {
+    QFETCH(QString, how);
+    QFETCH(bool, saveAndExit);
+    if (how.startsWith("read-only") && geteuid() == 0)
+        QSKIP("running as root: permission bits do not stop root's writes");
+    ShellFixture f;
+    Qor_choose_file* w = saveAndExit ? chooserWithChanges(f, 1) : (addGames(f), openChooser());
+    QPointer<Qor_choose_file> alive(w);
+    QTemporaryDir other;
+    platform::setStoreFolder(other.path());
+    const QString file = platform::storeFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QByteArray before("[Startup]\nFileSpec=*.old\n");
+    if (how == "file is a folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (how == "folder is a file") {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(before);
+        settings.close();
+        QVERIFY(QFile::setPermissions(how == "read-only file" ? file : folder,
+                                      QFile::ReadOwner | (how == "read-only file" ? QFile::Permissions() : QFile::ExeOwner)));
+    }
+    const QString message = Qor_choose_file::SettingsNotStoredMessage();
+    QVERIFY(message.contains(QDir::toNativeSeparators(file)));
+    {
+        ScriptedAnswers boxes;
+        boxes.expect(message, 48);
+        QTest::mouseClick(saveAndExit ? w->SaveExit : w->Quit, Qt::LeftButton);
+        QVERIFY(boxes.allShown());
+    }
+    if (how.startsWith("read-only")) {
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QCOMPARE(ShellFixture::openWindowCount(), 0);
+    if (saveAndExit) QCOMPARE(f.fileBytes("SAVES/BBB.SGM"), qor::SavedGameImage);
+}
+
+// A line of the settings file that cannot be read is no failure to store.
+void TestQorChooseFile::malformedSettingsLineIsNoFailure() {
+    ShellFixture f;
+    addGames(f);
+    Qor_choose_file* w = openChooser();
+    const QString file = platform::storeFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile settings(file);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Startup]\nGarbage line without equals\nFileSpec=*.old\n");
+    settings.close();
+    w->Text1->setText("*.SG?");
+    ScriptedAnswers none;
+    QTest::mouseClick(w->Quit, Qt::LeftButton);
+    QCOMPARE(ShellFixture::openWindowCount(), 0);
+    QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("*.SG?"));
+    QCOMPARE(qor::ReadSetting("SavedGameDir", "none"), QStringLiteral("C:\\SAVES"));
 }
 
 QTEST_MAIN(TestQorChooseFile)
