@@ -177,8 +177,23 @@ QString nativeFolder(const QString& path) {
     return native;
 }
 
+// Whether a listed name can be named again in a path text: none of the
+// characters no Windows name may hold (a "\" would split it, the others the
+// path texts refuse), and no bytes that are not UTF-8, which are read as
+// U+FFFD and so name another file. Such entries are not listed at all, since
+// what is listed must open; the game's own files never have such names.
+bool addressable(const QString& folder, const QString& name) {
+    if (name.contains(QLatin1Char('\\')) || !validName(name, false)) return false;
+    return !name.contains(QChar(QChar::ReplacementCharacter)) || QFileInfo::exists(join(folder, name));
+}
+
+QStringList addressableOnly(const QString& folder, QStringList names) {
+    names.removeIf([&](const QString& n) { return !addressable(folder, n); });
+    return names;
+}
+
 QStringList listFiles(const QString& nativeFolder) {
-    QStringList names = QDir(nativeFolder).entryList(QDir::Files, QDir::NoSort);
+    QStringList names = addressableOnly(nativeFolder, QDir(nativeFolder).entryList(QDir::Files, QDir::NoSort));
     sortNames(names);
     return names;
 }
@@ -331,7 +346,7 @@ bool isFile(const QString& path) {
 QStringList subFolders(const QString& path) {
     const QString folder = nativeFolder(path);
     if (folder.isEmpty()) return {};
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = addressableOnly(folder, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort));
     sortNames(names);
     return names;
 }

@@ -2,6 +2,11 @@
 // current drive and directory, searches, and odd path texts.
 #include <QFile>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/drives.h"
 #include "support/temp_drives.h"
@@ -37,6 +42,7 @@ private Q_SLOTS:
     void createPaths_data();
     void createPaths();
     void listings();
+    void namesThatCannotBeOpenedAreNotListed();
     void fileLengthAndIsFile();
     void oddTextsNeverCrash_data();
     void oddTextsNeverCrash();
@@ -336,6 +342,39 @@ void TestDrives::listings() {
     QVERIFY(changeDirectory("c:\\w"));
     QCOMPARE(subFolders(""), (QStringList{"Backup", "saves"}));
     QCOMPARE(filesMatching("", "z*"), (QStringList{"zeta.sgm"}));
+}
+
+// Names a path text cannot name again (a character no Windows name may
+// hold, bytes that are not UTF-8) are not listed; every name that is listed
+// can be opened by its listed name.
+void TestDrives::namesThatCannotBeOpenedAreNotListed() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names cannot hold these characters or bytes");
+#else
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFolder("C:\\W");
+    drives.apply();
+    const QByteArray folder = QFile::encodeName(c + "/W/");
+    const QList<QByteArray> odd = {"back\\slash.sgm", "co:lon.sgm", "star*.sgm", "what?.sgm", "quo\"te.sgm",
+                                   "le<ss.sgm", "gr>eater.sgm", "pi|pe.sgm", "latin1-\xe9.sgm", "cut-\xc3.sgm"};
+    for (const QByteArray& name : odd) {
+        const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY2(fd >= 0, name.constData());
+        ::close(fd);
+        QVERIFY(::mkdir((folder + "dir-" + name).constData(), 0755) == 0);
+    }
+    drives.makeFile("C:\\W\\plain.sgm", "x");
+    drives.makeFile(QStringLiteral("C:\\W\\caf\u00e9 \ufffd.sgm"), "x");   // valid UTF-8, U+FFFD itself
+    drives.makeFolder("C:\\W\\Saves");
+    const QStringList files = filesMatching("C:\\W", "*");
+    QCOMPARE(files, (QStringList{QStringLiteral("caf\u00e9 \ufffd.sgm"), "plain.sgm"}));
+    for (const QString& n : files) QVERIFY2(isFile("C:\\W\\" + n), qPrintable(n));
+    QCOMPARE(subFolders("C:\\W"), QStringList{"Saves"});
+    QString found;
+    QCOMPARE(findFirst("C:\\W\\*", &found), Find::Found);
+    QCOMPARE(found, QStringLiteral("caf\u00e9 \ufffd.sgm"));
+#endif
 }
 
 void TestDrives::fileLengthAndIsFile() {
