@@ -194,6 +194,9 @@ void TestDrives::linksThatLeadNowhere_data() {
 void TestDrives::linksThatLeadNowhere() {
     QFETCH(QString, link);
     QFETCH(bool, folder);
+#if defined(Q_OS_WIN)
+    QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+#endif
     TempDrives drives;
     const QString c = drives.addDrive('C');
     drives.makeFile("C:\\SAVES\\GAME.SGM", "x");

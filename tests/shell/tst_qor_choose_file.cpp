@@ -696,6 +696,11 @@ void TestQorChooseFile::folderGoneSinceItWasEntered_data() {
 
 void TestQorChooseFile::folderGoneSinceItWasEntered() {
     QFETCH(QString, how);
+    if (how != "deleted") {
+#if defined(Q_OS_WIN)
+        QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+#endif
+    }
     ShellFixture f;
     addGames(f);
     const QString c = f.drives().folderOf('C');
