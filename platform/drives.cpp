@@ -346,7 +346,8 @@ bool isFile(const QString& path) {
 QStringList subFolders(const QString& path) {
     const QString folder = nativeFolder(path);
     if (folder.isEmpty()) return {};
-    QStringList names = addressableOnly(folder, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort));
+    const QStringList all = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = addressableOnly(folder, all);
     sortNames(names);
     return names;
 }

@@ -93,8 +93,9 @@ private Q_SLOTS:
         const QString file = platform::storeFile();
         const QString folder = QFileInfo(file).absolutePath();
         QVERIFY(QDir().mkpath(folder));
-        const QByteArray before = how.endsWith("malformed") ? QByteArray("[Startup]\nGarbage line without equals\nFileSpec=*.SGM\n")
-                                                      : QByteArray("[Startup]\nFileSpec=*.SGM\n");
+        const QByteArray before = how.endsWith("malformed")
+                                      ? QByteArray("[Startup]\nGarbage line without equals\nFileSpec=*.SGM\n")
+                                      : QByteArray("[Startup]\nFileSpec=*.SGM\n");
         if (how == "folder is a file") {
             QVERIFY(QDir(folder).removeRecursively());
             QFile blocker(folder);

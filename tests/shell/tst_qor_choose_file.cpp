@@ -799,8 +799,10 @@ void TestQorChooseFile::settingsThatCannotBeStored() {
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write(before);
         settings.close();
-        QVERIFY(QFile::setPermissions(how == "read-only file" ? file : folder,
-                                      QFile::ReadOwner | (how == "read-only file" ? QFile::Permissions() : QFile::ExeOwner)));
+        if (how == "read-only file")
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     const QString message = Qor_choose_file::SettingsNotStoredMessage();
     QVERIFY(message.contains(QDir::toNativeSeparators(file)));
