@@ -7,9 +7,9 @@
 namespace platform {
 
 QString ReadStoreText(const QString& section, const QString& key, const QString& defaultText);
-// True when the text is in the store's file afterwards; false when the file
-// could not be written (it or its folder unwritable or no file or folder,
-// a full disk), which leaves the file as it was.
+// True when the store's file holds the text afterwards. False when the file
+// could not be written (the file or its folder read-only, either of them in
+// the way as a folder or a file, a full disk); the file is then as it was.
 bool WriteStoreText(const QString& section, const QString& key, const QString& text);
 
 // Points the store at an INI file in this folder (empty: the user's own folder).
