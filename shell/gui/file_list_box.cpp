@@ -73,7 +73,21 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
         Q_EMIT fileChosen();
         return;
     }
+    const bool noneSelected = selectedItems().isEmpty();
     QListWidget::keyPressEvent(event);
+    // A list entered with nothing selected has its focus frame on the first
+    // file, so a movement key that cannot move (Down with one file, Up or
+    // Home at the top) would select nothing: it selects the file it is on.
+    if (noneSelected && count() > 0 && selectedItems().isEmpty()) {
+        switch (event->key()) {
+        case Qt::Key_Down: case Qt::Key_Up: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_PageUp: case Qt::Key_PageDown:
+            selectIndex(currentRow() < 0 ? 0 : currentRow());
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void FileListBox::mousePressEvent(QMouseEvent* event) {

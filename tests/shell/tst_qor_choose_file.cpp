@@ -110,6 +110,8 @@ private Q_SLOTS:
     void nothingSelected();
     void doubleClickBesideTheFiles_data();
     void doubleClickBesideTheFiles();
+    void keysSelectInAListEnteredEmpty_data();
+    void keysSelectInAListEnteredEmpty();
     void failedLoadStays();
     void rememberedPosition_data();
     void rememberedPosition();
@@ -261,6 +263,45 @@ void TestQorChooseFile::doubleClickBesideTheFiles() {
     QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
     QVERIFY(!ShellFixture::openWindow<Qor_choose_char>());
     QVERIFY(qor::SavedGameImage.isEmpty());
+}
+
+void TestQorChooseFile::keysSelectInAListEnteredEmpty_data() {
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("one file, Down") << 1 << int(Qt::Key_Down) << "ONLY.SGM";
+    QTest::newRow("one file, Up") << 1 << int(Qt::Key_Up) << "ONLY.SGM";
+    QTest::newRow("one file, End") << 1 << int(Qt::Key_End) << "ONLY.SGM";
+    QTest::newRow("four files, Home") << 4 << int(Qt::Key_Home) << "AAA.SGM";
+    QTest::newRow("four files, Down") << 4 << int(Qt::Key_Down) << "BBB.SGM";
+    QTest::newRow("four files, Up") << 4 << int(Qt::Key_Up) << "AAA.SGM";
+}
+
+// Tab into the file list with nothing selected, then a movement key and
+// Enter: the keyboard alone reaches every file, also the only one.
+void TestQorChooseFile::keysSelectInAListEnteredEmpty() {
+    QFETCH(int, files);
+    QFETCH(int, key);
+    QFETCH(QString, selected);
+    ShellFixture f;
+    if (files == 1) {
+        f.addGame("ONLY.SGM", 6);
+        f.apply();
+    } else {
+        addGames(f);
+    }
+    Qor_choose_file* w = openChooser();
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->File1);
+    QCOMPARE(w->File1->fileName(), QString());
+    QTest::keyClick(w->File1, Qt::Key(key));
+    QCOMPARE(w->File1->fileName(), selected);
+    QPointer<Qor_choose_file> alive(w);
+    QTest::keyClick(w->File1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    QCOMPARE(qor::SavedGameImage, f.fileBytes("SAVES/" + selected));
 }
 
 void TestQorChooseFile::failedLoadStays() {
