@@ -1,0 +1,133 @@
+#include "bench/bench_world.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "forms/qor_form.h"
+#include "forms/run_state.h"
+#include "items/item_table.h"
+#include "platform/drives.h"
+#include "platform/end_program.h"
+#include "platform/gui/bitmaps.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
+#include "shell/character_name.h"
+#include "support/saved_game_builder.h"
+#include "support/scenario_builder.h"
+#include "support/temp_drives.h"
+
+namespace bench {
+
+namespace {
+
+int shownBoxes = 0;
+
+QByteArray bitmap(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    p.drawEllipse(QRect(QPoint(2, 2), size - QSize(5, 5)));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+}  // namespace
+
+struct BenchWorld::Data {
+    TempDrives drives;
+    QTemporaryDir store;
+    QTemporaryDir home;
+};
+
+BenchWorld::BenchWorld() : d_(new Data) {
+    platform::setStoreFolder(d_->store.path());
+    platform::setEndProgramHandler([] {});
+    platform::setAnswerer([](const QString& text, int style) {
+        ++shownBoxes;
+        std::fprintf(stderr, "bench: message box (%d): %s\n", style, qPrintable(text));
+        return style == platform::StyleYesNo || style == platform::StyleYesNoCancel ? platform::Answer::Yes
+                                                                                     : platform::Answer::Ok;
+    });
+
+    // A child of the benchmark works in the world its parent made.
+    if (qEnvironmentVariableIsSet("QUORLIN_BENCH_CHILD") && qEnvironmentVariableIsSet("QUORLIN_DRIVES")) {
+        platform::drives::reloadDriveMap();
+        return;
+    }
+    d_->drives.addDrive('C');
+    // A party of six whose portraits and professions differ.
+    SavedGameBuilder game(SavedGameLength, 6);
+    for (int m = 0; m < 6; ++m) {
+        game.setName(m, QByteArray("MEMBER") + QByteArray::number(m));
+        game.setByte(m, 566, static_cast<std::uint8_t>(3 + 5 * m));
+        game.setByte(m, 569, static_cast<std::uint8_t>(m * 2));
+        for (int slot = 0; slot < 20; ++slot) {
+            game.setNumber(m, 64 + 12 * slot, static_cast<std::uint32_t>(1 + (m * 20 + slot) * 4), 2);
+            game.setByte(m, 69 + 12 * slot, static_cast<std::uint8_t>(slot));
+        }
+    }
+    d_->drives.makeFile(QString::fromLatin1(SavedGame), game.bytes());
+    // A few more saved games, as a saved-game folder holds them.
+    for (int k = 2; k <= 8; ++k) d_->drives.makeFile(QStringLiteral("C:\\SAVES\\GAME%1.SGM").arg(k), game.bytes());
+    d_->drives.makeFile("C:\\WIZGOLD\\SCENARIO.GLD", ScenarioBuilder().bytes());
+    for (int n = 0; n < 64; ++n)
+        d_->drives.makeFile(QStringLiteral("C:\\WIZGOLD\\RES\\BITS\\PCB\\PC%1.BMP").arg(n),
+                            bitmap(QSize(200, 165), QColor::fromHsv((n * 37) % 360, 160, 140)));
+    for (int n = 0; n < 256; ++n)
+        d_->drives.makeFile(QStringLiteral("C:\\WIZGOLD\\RES\\BITS\\ITEMS\\%1.BMP").arg(n),
+                            bitmap(QSize(48, 48), QColor::fromHsv((n * 53) % 360, 180, 160)));
+    // The other folders of an installation, for the directory list.
+    for (const char* folder : {"C:\\WIZGOLD\\RES\\SOUNDS", "C:\\WIZGOLD\\RES\\MUSIC", "C:\\WIZGOLD\\DATA",
+                               "C:\\GAMES", "C:\\TEMP", "C:\\SAVES\\OLD"})
+        d_->drives.makeFolder(QString::fromLatin1(folder));
+    d_->drives.apply();
+}
+
+BenchWorld::~BenchWorld() {
+    platform::setAnswerer({});
+    platform::setEndProgramHandler(nullptr);
+    platform::setStoreFolder(QString());
+    delete d_;
+}
+
+QString BenchWorld::homeFolder() const { return d_->home.path(); }
+
+int BenchWorld::boxesShown() { return shownBoxes; }
+
+void BenchWorld::enterRun() const {
+    qor::Load00Items();
+    qor::load01Items();
+    qor::load02Items();
+    qor::ResetSettingsValues();
+    qor::SavedGamePath = QStringLiteral("C:\\SAVES\\");
+    qor::GamePath = QStringLiteral("C:\\WIZGOLD\\");
+    qor::ScenarioExtension = QStringLiteral(".gld");
+    qor::NewItemQuantity = QStringLiteral("250");
+    qor::FilePattern = QStringLiteral("*.sgm");
+    qor::SharedWindowState = 0;
+    qor::BackgroundPicture = platform::LoadResPicture(QStringLiteral("greyback"));
+    platform::drives::changeDirectory(QStringLiteral("C:\\SAVES"));
+    qor::Fileloaded(QString::fromLatin1(SavedGame));
+    qor::LoadedFileIndex = 1;
+    qor::CharacterIndex = 1;
+    qor::CharacterOffset = qor::CharacterRecordSize;
+    qor::CharacterName = qor::MemberName(1);
+}
+
+QString BenchWorld::portraitFile(int member) const {
+    return platform::drives::toNative(QStringLiteral("C:\\WIZGOLD\\RES\\BITS\\PCB\\PC%1.BMP")
+                                          .arg(qor::MemberPortraitNumber(member)));
+}
+
+}  // namespace bench

@@ -1,0 +1,358 @@
+#include "bench/figures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "bench/bare_twin.h"
+#include "bench/bench_world.h"
+#include "bench/measure.h"
+#include "editors/qor_base.h"
+#include "editors/qor_skills.h"
+#include "editors/qor_spells.h"
+#include "forms/gui/window_placement.h"
+#include "forms/navigation.h"
+#include "forms/qor_form.h"
+#include "forms/run_state.h"
+#include "items/item_description.h"
+#include "items/item_slot.h"
+#include "items/item_table.h"
+#include "items/qor_item.h"
+#include "items/scenario_database.h"
+#include "items/tree/alpha_tree.h"
+#include "platform/drives.h"
+#include "platform/gui/bitmaps.h"
+#include "platform/gui/tree_view.h"
+#include "saved_game/saved_game_image.h"
+#include "settings/settings_values.h"
+#include "shell/qor_main.h"
+
+namespace bench {
+
+namespace {
+
+volatile qsizetype sink = 0;
+
+// Every window left open, the program's own and the twins, goes.
+void CloseAll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<QorForm*>(w)) {
+            if (!form->isUnloading()) form->Unload();
+        } else if (qobject_cast<Qor_main*>(w) || w->objectName() == QLatin1String("bench-twin")) {
+            delete w;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An editing area opened as the character chooser's hand-over opens it.
+QWidget* OpenEditor(int area) {
+    QorForm* editor = nullptr;
+    switch (area) {
+    case 0: editor = new Qor_base; break;
+    case 1: editor = new Qor_skills; break;
+    case 2: editor = new Qor_spells; break;
+    default: editor = new Qor_item; break;
+    }
+    QPointer<QorForm> opened(editor);
+    editor->applyWindowState(qor::SharedWindowState);
+    editor->Form_Load();
+    if (opened && !editor->isVisible()) {
+        qor::CentreOnScreen(editor);
+        editor->showInState(qor::SharedWindowState);
+    }
+    if (opened) editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + qor::CharacterName);
+    return opened.data();
+}
+
+struct WindowSpec {
+    QString key;
+    QString what;
+    std::function<void()> before;               // run state for this window
+    std::function<QWidget*()> open;             // opens it, as the program does
+    std::function<void(TwinRecipe&, QWidget*)> adjust;   // what the capture cannot see
+    QHash<QString, QString> fromFiles;
+};
+
+Figure WindowFigure(const BenchWorld& world, const WindowSpec& spec) {
+    // The recipe of the twin, from a real window opened once.
+    spec.before();
+    QWidget* real = spec.open();
+    WaitPainted(real);
+    auto recipe = std::make_shared<TwinRecipe>(CaptureTwin(real, spec.fromFiles));
+    if (qobject_cast<QorForm*>(real) && !qobject_cast<Qor_item*>(real)) {
+        recipe->background = qor::BackgroundPicture.pixmap();
+        recipe->tiled = true;
+    }
+    if (spec.adjust) spec.adjust(*recipe, real);
+    CloseAll();
+    world.enterRun();
+
+    Figure f;
+    f.key = spec.key;
+    f.what = spec.what + QStringLiteral(": open, show, first paint");
+    f.baseline = QStringLiteral("bare twin");
+    f.note = DescribeRecipe(*recipe);
+    f.goalRatio = 1.3;
+    auto opened = std::make_shared<QPointer<QWidget>>();
+    const BenchWorld* w = &world;
+    f.real.prepare = spec.before;
+    f.real.run = [open = spec.open, opened] {
+        *opened = open();
+        WaitPainted(*opened);
+    };
+    f.real.finish = [w] {
+        CloseAll();
+        w->enterRun();
+    };
+    f.bare.prepare = [] {};
+    f.bare.run = [recipe, opened] {
+        QWidget* twin = BuildTwin(*recipe);
+        twin->setObjectName(QStringLiteral("bench-twin"));
+        twin->show();
+        WaitPainted(twin);
+    };
+    f.bare.finish = [] { CloseAll(); };
+    return f;
+}
+
+Qor_item* OpenTreeEditor() {
+    qor::SortAlphabetically = true;
+    auto* editor = qobject_cast<Qor_item*>(OpenEditor(3));
+    WaitPainted(editor);
+    return editor;
+}
+
+Figure ExpansionsFigure(const BenchWorld& world) {
+    // The leaves each branch adds, and the tree as it is before: from the real editor.
+    struct Data {
+        QList<QStringList> remaining;
+        QString rootText;
+        QStringList branchTexts, firstLeaves;
+        QRect geometry;
+        QFont font;
+        QPointer<Qor_item> editor;
+        QTreeWidget* tree = nullptr;
+    };
+    auto d = std::make_shared<Data>();
+    {
+        Qor_item* editor = OpenTreeEditor();
+        platform::TreeView* tree = editor->ItemList;
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        d->rootText = root->text(0);
+        d->geometry = tree->geometry();
+        d->font = tree->font();
+        for (int b = 0; b < qor::BranchTotal; ++b) {
+            QTreeWidgetItem* branch = tree->nodeAtIndex(qor::FirstBranchNodeIndex + b);
+            d->branchTexts.append(branch->text(0));
+            d->firstLeaves.append(branch->child(0)->text(0));
+            branch->setExpanded(true);
+            QStringList leaves;
+            for (int i = 1; i < branch->childCount(); ++i) leaves.append(branch->child(i)->text(0));
+            d->remaining.append(leaves);
+        }
+        CloseAll();
+        world.enterRun();
+    }
+    Figure f;
+    f.key = QStringLiteral("expansions");
+    f.what = QStringLiteral("the twelve first branch expansions");
+    f.baseline = QStringLiteral("stock QTreeWidget adding the same leaves");
+    f.goalRatio = 1.3;
+    f.goalMs = 2.5;
+    const BenchWorld* w = &world;
+    f.real.prepare = [d] { d->editor = OpenTreeEditor(); };
+    f.real.run = [d] {
+        platform::TreeView* tree = d->editor->ItemList;
+        for (int b = 0; b < qor::BranchTotal; ++b) {
+            tree->nodeAtIndex(qor::FirstBranchNodeIndex + b)->setExpanded(true);
+        }
+        QCoreApplication::processEvents();
+    };
+    f.real.finish = [w] {
+        CloseAll();
+        w->enterRun();
+    };
+    f.bare.prepare = [d] {
+        auto* tree = new QTreeWidget;
+        tree->setObjectName(QStringLiteral("bench-twin"));
+        tree->setHeaderHidden(true);
+        tree->setFont(d->font);
+        tree->setGeometry(d->geometry);
+        auto* root = new QTreeWidgetItem(QStringList{d->rootText});
+        tree->addTopLevelItem(root);
+        for (int b = 0; b < qor::BranchTotal; ++b) {
+            auto* branch = new QTreeWidgetItem(root, QStringList{d->branchTexts.at(b)});
+            new QTreeWidgetItem(branch, QStringList{d->firstLeaves.at(b)});
+        }
+        root->setExpanded(true);
+        tree->show();
+        WaitPainted(tree);
+        d->tree = tree;
+    };
+    f.bare.run = [d] {
+        QTreeWidgetItem* root = d->tree->topLevelItem(0);
+        for (int b = 0; b < qor::BranchTotal; ++b) {
+            QTreeWidgetItem* branch = root->child(b);
+            for (const QString& text : d->remaining.at(b)) new QTreeWidgetItem(branch, QStringList{text});
+            branch->setExpanded(true);
+        }
+        QCoreApplication::processEvents();
+    };
+    f.bare.finish = [] { CloseAll(); };
+    return f;
+}
+
+Figure DescribeFigure() {
+    auto records = std::make_shared<QList<QByteArray>>();
+    qor::OpenScenario();
+    for (int n = 1; n <= qor::ItemCount; ++n) records->append(qor::ReadItemRecord(n));
+    qor::CloseScenario();
+    Figure f;
+    f.key = QStringLiteral("describe");
+    f.what = QStringLiteral("describing all 570 items as their clicks do");
+    f.baseline = QStringLiteral("the text alone");
+    f.goalRatio = 2;
+    f.goalMs = 5;
+    f.real.prepare = [] { qor::OpenScenario(); };
+    f.real.run = [] {
+        qsizetype total = 0;
+        for (int n = 1; n <= qor::ItemCount; ++n) {
+            const QString digits = qor::ItemDigits(qor::ItemTable[n]);
+            const qor::ItemInformation info =
+                qor::GatherItemInformation(qor::ItemGroup(digits), qor::ItemSubGroup(digits), n);
+            total += info.caption.size() + info.picturePath.size();
+        }
+        sink = total;
+    };
+    f.real.finish = [] { qor::CloseScenario(); };
+    f.bare.prepare = [] {};
+    f.bare.run = [records] {
+        qsizetype total = 0;
+        for (int n = 1; n <= qor::ItemCount; ++n) {
+            const QString digits = qor::ItemDigits(qor::ItemTable[n]);
+            const QString caption = qor::GroupLabel(qor::ItemGroup(digits), qor::ItemSubGroup(digits))
+                                    + QLatin1Char('\r') + qor::DescribeItem(records->at(n - 1));
+            total += caption.size();
+        }
+        sink = total;
+    };
+    f.bare.finish = [] {};
+    return f;
+}
+
+Figure LoadFigure() {
+    const QString native = platform::drives::toNative(QString::fromLatin1(BenchWorld::SavedGame));
+    Figure f;
+    f.key = QStringLiteral("load");
+    f.what = QStringLiteral("loading a 32,767-byte saved game");
+    f.baseline = QStringLiteral("reading it with QFile");
+    f.goalRatio = 5;
+    f.real.prepare = [] {};
+    f.real.run = [] { sink = qor::Fileloaded(QString::fromLatin1(BenchWorld::SavedGame)); };
+    f.real.finish = [] {};
+    f.bare.prepare = [] {};
+    f.bare.run = [native] {
+        QFile file(native);
+        if (file.open(QIODevice::ReadOnly)) sink = file.readAll().size();
+    };
+    f.bare.finish = [] {};
+    return f;
+}
+
+}  // namespace
+
+QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
+    world.enterRun();
+    QList<Figure> figures;
+    const auto wanted = [&only](const char* key) { return only.isEmpty() || only.contains(QLatin1String(key)); };
+    const BenchWorld* w = &world;
+    if (wanted("title"))
+    figures.append(WindowFigure(world, {QStringLiteral("title"), QStringLiteral("title"), [] {},
+                                        [] {
+                                            auto* title = new Qor_main;
+                                            title->Form_Load();
+                                            return static_cast<QWidget*>(title);
+                                        },
+                                        [](TwinRecipe& r, QWidget*) {
+                                            r.background = platform::LoadResPicture(QStringLiteral("splash"));
+                                            r.tiled = false;
+                                        },
+                                        {}}));
+    if (wanted("file"))
+    figures.append(WindowFigure(world, {QStringLiteral("file"), QStringLiteral("file chooser"), [] {},
+                                        [] { return static_cast<QWidget*>(qor::OpenFileChooser()); }, {}, {}}));
+    if (wanted("chooser-builtin"))
+    figures.append(WindowFigure(world, {QStringLiteral("chooser-builtin"),
+                                        QStringLiteral("character chooser, built-in portraits"),
+                                        [] { qor::PortraitsByProfession = true; },
+                                        [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); }, {}, {}}));
+    QHash<QString, QString> portraits;
+    for (int m = 0; m < 6; ++m) portraits.insert(QStringLiteral("Character_%1").arg(m), w->portraitFile(m));
+    if (wanted("chooser-game"))
+    figures.append(WindowFigure(world, {QStringLiteral("chooser-game"),
+                                        QStringLiteral("character chooser, game's portrait files"),
+                                        [] { qor::PortraitsByProfession = false; },
+                                        [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); }, {},
+                                        portraits}));
+    const char* const editors[] = {"base", "skills", "spells"};
+    const char* const editorNames[] = {"base editor", "skills editor", "spells editor"};
+    for (int area = 0; area < 3; ++area)
+        if (wanted(editors[area]))
+        figures.append(WindowFigure(world, {QString::fromLatin1(editors[area]), QString::fromLatin1(editorNames[area]),
+                                            [] {}, [area] { return OpenEditor(area); }, {}, {}}));
+    if (wanted("items-tree"))
+    figures.append(WindowFigure(world, {QStringLiteral("items-tree"), QStringLiteral("item editor, tree view"),
+                                        [] { qor::SortAlphabetically = true; }, [] { return OpenEditor(3); }, {},
+                                        {}}));
+    if (wanted("items-category"))
+    figures.append(WindowFigure(world, {QStringLiteral("items-category"),
+                                        QStringLiteral("item editor, category view"),
+                                        [] { qor::SortAlphabetically = false; }, [] { return OpenEditor(3); }, {},
+                                        {}}));
+    if (wanted("expansions")) figures.append(ExpansionsFigure(world));
+    if (wanted("describe")) figures.append(DescribeFigure());
+    if (wanted("load")) figures.append(LoadFigure());
+    world.enterRun();
+    for (Figure& f : figures) {
+        const FigureInfo info = InfoOf(f.key);
+        f.what = QString::fromLatin1(info.what);
+        f.baseline = QString::fromLatin1(info.baseline);
+        f.goalRatio = info.goalRatio;
+        f.goalMs = info.goalMs;
+    }
+    return figures;
+}
+
+const QList<FigureInfo>& FigureInfos() {
+    static const QList<FigureInfo> infos = {
+        {"title", "title: open, show, first paint", "bare twin", 1.3, 0},
+        {"file", "file chooser: open, show, first paint", "bare twin", 1.3, 0},
+        {"chooser-builtin", "character chooser, built-in portraits: open ...", "bare twin", 1.3, 0},
+        {"chooser-game", "character chooser, game portraits: open ...", "bare twin", 1.3, 0},
+        {"base", "base editor: open, show, first paint", "bare twin", 1.3, 0},
+        {"skills", "skills editor: open, show, first paint", "bare twin", 1.3, 0},
+        {"spells", "spells editor: open, show, first paint", "bare twin", 1.3, 0},
+        {"items-tree", "item editor, tree view: open, show, first paint", "bare twin", 1.3, 0},
+        {"items-category", "item editor, category view: open, ...", "bare twin", 1.3, 0},
+        {"expansions", "the twelve first branch expansions", "stock QTreeWidget adding the same leaves", 1.3, 2.5},
+        {"describe", "describing all 570 items as their clicks do", "the text alone", 2, 5},
+        {"load", "loading a 32,767-byte saved game", "reading it with QFile", 5, 0},
+    };
+    return infos;
+}
+
+FigureInfo InfoOf(const QString& key) {
+    for (const FigureInfo& i : FigureInfos())
+        if (key == QLatin1String(i.key)) return i;
+    return {};
+}
+
+QStringList FigureKeys() {
+    QStringList keys;
+    for (const FigureInfo& i : FigureInfos()) keys.append(QString::fromLatin1(i.key));
+    return keys;
+}
+
+}  // namespace bench

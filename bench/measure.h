@@ -1,0 +1,24 @@
+#pragma once
+// What the benchmark measures: a run of a figure or of its baseline, timed,
+// inside the one function that callgrind is told to count
+// (--toggle-collect=quorlin_bench_measured).
+#include <QList>
+#include <functional>
+
+class QWidget;
+
+extern "C" void quorlin_bench_measured(const std::function<void()>* run);
+
+namespace bench {
+
+// Nanoseconds taken by one run.
+qint64 TimeMeasured(const std::function<void()>& run);
+
+// Lets events run until the window has had its first paint.
+void WaitPainted(QWidget* window);
+// Starts watching paints of top-level windows (once, before any figure).
+void WatchPaints();
+
+double Median(QList<double> values);
+
+}  // namespace bench
