@@ -5,9 +5,20 @@
 
 namespace qor {
 
+namespace {
+
+// Asked once: the font database looks the family up anew on every call, and
+// the fonts installed do not change while the program runs.
+bool KelmscottInstalled() {
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Kelmscott"));
+    return installed;
+}
+
+}  // namespace
+
 QFont CaptionFont(int pointSize) {
     QFont font;
-    if (QFontDatabase::hasFamily(QStringLiteral("Kelmscott"))) {
+    if (KelmscottInstalled()) {
         font.setFamily(QStringLiteral("Kelmscott"));
     } else {
         const QStringList families = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
