@@ -14,13 +14,21 @@ const char* const kEntries[] = {
 static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount,
               "one line per item in the table data");
 
+int loads = 0;
+
 void loadRange(int first, int last)
 {
+    ++loads;
     for (int n = first; n <= last; ++n)
         ItemTable[n] = QString::fromLatin1(kEntries[n - 1]);
 }
 
 }  // namespace
+
+int ItemTableLoads()
+{
+    return loads;
+}
 
 void Load00Items()
 {

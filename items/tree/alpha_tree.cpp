@@ -1,6 +1,8 @@
 #include "items/tree/alpha_tree.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "items/item_slot.h"
 #include "items/item_table.h"
@@ -77,37 +79,70 @@ int BranchOfName(const QString& itemName)
 {
     if (itemName.isEmpty())
         return -1;
-    const QChar first = itemName.at(0);
+    // The ranges hold only ASCII characters (and no NUL, which strchr would
+    // find at the end of every range).
+    const char16_t first = itemName.at(0).unicode();
+    if (first == 0 || first > 127)
+        return -1;
     for (int branch = 0; branch < BranchTotal; ++branch)
-        if (QString::fromLatin1(Branches[branch].firstCharacters).contains(first))
+        if (std::strchr(Branches[branch].firstCharacters, static_cast<char>(first)))
             return branch;
     return -1;
 }
 
-QList<TreeLeaf> BranchLeaves(int branch)
+namespace {
+
+using AllLeaves = std::array<QList<TreeLeaf>, BranchTotal>;
+
+AllLeaves SortLeaves()
 {
-    QList<TreeLeaf> leaves;
-    if (!validBranch(branch))
-        return leaves;
+    AllLeaves all;
     for (int n = 1; n <= ItemCount; ++n) {
         const QString& entry = ItemTable[n];
         const QString name = ItemName(entry);
-        if (name.trimmed().isEmpty() || BranchOfName(name) != branch)
+        if (name.trimmed().isEmpty())
             continue;
-        leaves.append(TreeLeaf{ItemDigits(entry), name, n});
+        const int branch = BranchOfName(name);
+        if (branch >= 0)
+            all[branch].append(TreeLeaf{ItemDigits(entry), name, n});
     }
     // By character codes over the whole padded name, blanks included: a
     // blank sorts before every mark, a digit before a letter. The table is
     // walked by item number, so a stable sort keeps equal names in that order.
-    std::stable_sort(leaves.begin(), leaves.end(), [](const TreeLeaf& a, const TreeLeaf& b) {
-        return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
-    });
+    for (QList<TreeLeaf>& leaves : all)
+        std::stable_sort(leaves.begin(), leaves.end(), [](const TreeLeaf& a, const TreeLeaf& b) {
+            return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
+        });
+    return all;
+}
+
+// The leaves of all twelve branches, sorted in one pass over the table and
+// kept until the table is loaded again.
+const AllLeaves& SortedLeaves()
+{
+    static AllLeaves leaves;
+    static int sortedAt = -1;
+    if (sortedAt != ItemTableLoads()) {
+        leaves = SortLeaves();
+        sortedAt = ItemTableLoads();
+    }
     return leaves;
+}
+
+}  // namespace
+
+QList<TreeLeaf> BranchLeaves(int branch)
+{
+    if (!validBranch(branch))
+        return {};
+    return SortedLeaves()[branch];
 }
 
 TreeLeaf BranchFirstLeaf(int branch)
 {
-    const QList<TreeLeaf> leaves = BranchLeaves(branch);
+    if (!validBranch(branch))
+        return {};
+    const QList<TreeLeaf>& leaves = SortedLeaves()[branch];
     return leaves.isEmpty() ? TreeLeaf{} : leaves.first();
 }
 

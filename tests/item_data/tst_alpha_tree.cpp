@@ -45,11 +45,21 @@ private Q_SLOTS:
     void nameOutsideTheRanges();
 };
 
+// The leaves follow each loader's work: a tree asked for before the table,
+// or while only part of it is loaded, is not what later calls get.
 void TestAlphaTree::initTestCase()
 {
+    constexpr int nop = 8;   // the branch of "PARCHMENT #3", item 570
+    QVERIFY(qor::BranchLeaves(nop).isEmpty());
+    QCOMPARE(qor::BranchFirstLeaf(nop).itemNumber, 0);
     qor::Load00Items();
+    const QList<qor::TreeLeaf> early = qor::BranchLeaves(nop);
+    QVERIFY(!early.isEmpty());
+    QCOMPARE(positionOf(early, 570), -1);
     qor::load01Items();
     qor::load02Items();
+    QVERIFY(positionOf(qor::BranchLeaves(nop), 570) >= 0);
+    QVERIFY(positionOf(qor::RemainingBranchLeaves(qor::FirstBranchNodeIndex + nop), 570) >= 0);
 }
 
 void TestAlphaTree::root()
