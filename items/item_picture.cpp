@@ -1,5 +1,7 @@
 #include "items/item_picture.h"
 
+#include <QFileInfo>
+
 #include "platform/drives.h"
 #include "settings/settings_values.h"
 
@@ -25,10 +27,8 @@ QString FindItemPicture(int pictureNumber)
     // A picture the player put beside the saved games wins over the game's.
     const QString names[] = {SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)};
     for (const QString& name : names) {
-        if (!platform::drives::isFile(name))
-            continue;
         const QString native = platform::drives::toNative(name);
-        if (!native.isEmpty())
+        if (!native.isEmpty() && QFileInfo(native).isFile())
             return native;
     }
     return QString();

@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
@@ -99,20 +100,18 @@ Parsed parse(const QString& text, bool allowEmpty) {
     if (it == s.map.end()) return p;
     QStringList names;
     if (rest.isEmpty() || !isSeparator(rest.at(0))) names = it->dir;
-    QString part;
-    const QString withEnd = rest + QLatin1Char('/');
-    for (QChar c : withEnd) {
-        if (!isSeparator(c)) {
-            part += c;
-            continue;
-        }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= rest.size(); ++i) {
+        if (i < rest.size() && !isSeparator(rest.at(i))) continue;
+        const QStringView part = QStringView(rest).mid(start, i - start);
+        start = i + 1;
         if (part == QLatin1String("..")) {
             if (!names.isEmpty()) names.removeLast();
         } else if (!part.isEmpty() && part != QLatin1String(".")) {
-            if (!validName(part, false)) return p;
-            names.append(part);
+            const QString name = part.toString();
+            if (!validName(name, false)) return p;
+            names.append(name);
         }
-        part.clear();
     }
     p.ok = true;
     p.letter = letter;
@@ -120,23 +119,68 @@ Parsed parse(const QString& text, bool allowEmpty) {
     return p;
 }
 
+bool isAscii(const QString& name) {
+    for (QChar c : name)
+        if (c.unicode() > 127) return false;
+    return true;
+}
+
+// The name with the case of every ASCII letter turned.
+QString swappedCase(const QString& name) {
+    QString s = name;
+    for (QChar& c : s) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    }
+    return s;
+}
+
+bool entryFits(const QFileInfo& info, bool foldersOnly) { return info.exists() && (!foldersOnly || info.isDir()); }
+
 // The entry of a folder with this name, preferring the exact spelling, else
 // the first (in name order) that differs only in case.
+//
+// Looking at one or two names is far cheaper than listing the folder, and
+// answers for the names that occur: spelt as on disk, or (a DOS game's files)
+// in upper case. The folder is listed only where the short way cannot be sure.
 QString matchEntry(const QString& folder, const QString& name, bool foldersOnly) {
+    const QFileInfo exact(join(folder, name));
+    const bool exactFits = entryFits(exact, foldersOnly);
+    const bool ascii = isAscii(name);
+    if (exactFits && ascii) {
+        // On a file system that ignores case, the exact name is found
+        // whatever the spelling on disk; the other case is found too then.
+        const QString swapped = swappedCase(name);
+        if (swapped == name || !QFileInfo::exists(join(folder, swapped))) return name;
+    }
+    if (!QFileInfo(folder).isReadable()) {
+        // A folder that may be entered but not listed: only the exact name can be found.
+        return exactFits ? name : QString();
+    }
+    if (ascii && !exact.exists()) {
+        // No entry with the exact spelling: the file system heeds case, and
+        // an upper-case entry is the first of its spellings in name order, as
+        // upper-case letters sort before lower-case ones.
+        const QString upper = name.toUpper();
+        if (upper != name && entryFits(QFileInfo(join(folder, upper)), foldersOnly)) return upper;
+    }
+    // The first in name order is the least by character codes: it is kept
+    // while walking the folder, which need not be sorted for it.
     QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     filters |= foldersOnly ? QDir::Dirs : QDir::AllEntries;
-    QStringList entries = QDir(folder).entryList(filters, QDir::Name);
-    if (entries.isEmpty()) {
-        // A folder that may be entered but not listed: only the exact name can be found.
-        QFileInfo exact(join(folder, name));
-        if (exact.exists() && (!foldersOnly || exact.isDir())) return name;
-        return {};
-    }
+    QDirIterator it(folder, filters);
+    bool listed = false;
     QString candidate;
-    for (const QString& e : entries) {
+    while (it.hasNext()) {
+        it.next();
+        listed = true;
+        const QString e = it.fileName();
         if (e == name) return e;
-        if (candidate.isEmpty() && e.compare(name, Qt::CaseInsensitive) == 0) candidate = e;
+        if (e.compare(name, Qt::CaseInsensitive) == 0 && (candidate.isEmpty() || e < candidate)) candidate = e;
     }
+    if (!listed) return exactFits ? name : QString();
     return candidate;
 }
 

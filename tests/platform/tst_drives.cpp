@@ -29,6 +29,9 @@ private Q_SLOTS:
     void resolvesWithoutRegardToCase_data();
     void resolvesWithoutRegardToCase();
     void exactSpellingWinsOverOtherCase();
+    void spellingsOfOneName_data();
+    void spellingsOfOneName();
+    void seesChangesMadeAfterALookup();
     void driveNotReady();
     void currentDirectoryPerDrive();
     void changeDirectoryFailsAndKeepsDirectory();
@@ -98,6 +101,75 @@ void TestDrives::exactSpellingWinsOverOtherCase() {
     // No exact spelling: the first in name order, the same every time.
     const QString other = relative(drives, 'C', toNative("C:\\gAmE.sGm"));
     QCOMPARE(other, QStringLiteral("GAME.SGM"));
+}
+
+// Several entries whose names differ only in case, of either kind.
+void TestDrives::spellingsOfOneName_data() {
+    QTest::addColumn<QStringList>("files");   // made on drive C, these spellings
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("upper-case file where a folder is wanted")
+        << QStringList{"SAVES", "Saves/GAME.SGM"} << QStringList{} << "c:\\saves\\game.sgm" << "Saves/GAME.SGM";
+    QTest::newRow("exact file where a folder is wanted")
+        << QStringList{"saves", "SAVES/GAME.SGM"} << QStringList{} << "c:\\saves\\game.sgm" << "SAVES/GAME.SGM";
+    QTest::newRow("upper-case folder where the last name is a file: either kind")
+        << QStringList{} << QStringList{"GAME.SGM"} << "c:\\game.sgm" << "GAME.SGM";
+    QTest::newRow("upper case before mixed case")
+        << QStringList{"Game.Sgm", "GAME.SGM", "gAME.SGM"} << QStringList{} << "c:\\game.sgm" << "GAME.SGM";
+    QTest::newRow("mixed case only") << QStringList{"Game.Sgm"} << QStringList{} << "c:\\game.sgm" << "Game.Sgm";
+    QTest::newRow("no letters") << QStringList{"SAVES/123"} << QStringList{} << "c:\\saves\\123" << "SAVES/123";
+    QTest::newRow("letters beyond ASCII")
+        << QStringList{QStringLiteral("SAVES/\u00c9T\u00c9.SGM")} << QStringList{}
+        << QStringLiteral("c:\\saves\\\u00e9t\u00e9.sgm") << QStringLiteral("SAVES/\u00c9T\u00c9.SGM");
+}
+
+void TestDrives::spellingsOfOneName() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    TempDrives drives;
+    drives.addDrive('C');
+    for (const QString& f : folders) QVERIFY(!drives.makeFolder(f).isEmpty());
+    for (const QString& f : files) QVERIFY(!drives.makeFile(f, "x").isEmpty());
+    drives.apply();
+    QCOMPARE(relative(drives, 'C', toNative(path)), expected);
+}
+
+// Nothing found once is kept: a file made, removed or replaced after a
+// lookup shows at the next one.
+void TestDrives::seesChangesMadeAfterALookup() {
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFolder("SAVES");
+    drives.apply();
+    const QString path = QStringLiteral("c:\\saves\\game.sgm");
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("none"));
+    QVERIFY(!isFile(path));
+
+    drives.makeFile("SAVES/GAME.SGM", "upper");
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("SAVES/GAME.SGM"));
+    QCOMPARE(fileLength(path), 5);
+
+    drives.makeFile("SAVES/game.sgm", "lower!");
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("SAVES/game.sgm"));
+    QCOMPARE(fileLength(path), 6);
+
+    QVERIFY(QFile::remove(c + "/SAVES/game.sgm"));
+    QVERIFY(QFile::remove(c + "/SAVES/GAME.SGM"));
+    drives.makeFile("SAVES/Game.sgm", "mixed-case");
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("SAVES/Game.sgm"));
+    QCOMPARE(fileLength(path), 10);
+
+    // Replaced by a folder: no longer a file, but a folder to enter.
+    QVERIFY(QFile::remove(c + "/SAVES/Game.sgm"));
+    drives.makeFolder("SAVES/GAME.SGM");
+    QVERIFY(!isFile(path));
+    QCOMPARE(fileLength(path), -1);
+    QVERIFY(changeDirectory(path));
+    QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES\\GAME.SGM"));
 }
 
 void TestDrives::driveNotReady() {
