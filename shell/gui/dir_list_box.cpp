@@ -32,6 +32,24 @@ QString normalised(const QString& text) {
     return p;
 }
 
+// The style's pictures for the list, asked for once per style: the style
+// makes them anew on every request, and it does not change during a run.
+struct ListIcons {
+    const QStyle* style = nullptr;
+    QIcon open, parent, folder;
+};
+
+const ListIcons& IconsOf(const QStyle* style) {
+    static ListIcons* icons = new ListIcons;   // kept to the end of the process
+    if (icons->style != style) {
+        icons->style = style;
+        icons->open = style->standardIcon(QStyle::SP_DirOpenIcon);
+        icons->parent = style->standardIcon(QStyle::SP_FileDialogToParent);
+        icons->folder = style->standardIcon(QStyle::SP_DirIcon);
+    }
+    return *icons;
+}
+
 }  // namespace
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
@@ -52,18 +70,19 @@ bool DirListBox::setPath(const QString& text) {
 
 void DirListBox::fill() {
     clear();
+    const ListIcons& icons = IconsOf(style());
     const QString shown = path_.left(1).toLower() + path_.mid(1);
-    auto* here = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon), shown);
+    auto* here = new QListWidgetItem(icons.open, shown);
     here->setData(Qt::UserRole, path_);
     here->setToolTip(path_);
     addItem(here);
     if (!isRoot(path_)) {
-        auto* up = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), QStringLiteral(".."));
+        auto* up = new QListWidgetItem(icons.parent, QStringLiteral(".."));
         up->setData(Qt::UserRole, parentOf(path_));
         addItem(up);
     }
     for (const QString& name : platform::drives::subFolders(path_)) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon), name);
+        auto* item = new QListWidgetItem(icons.folder, name);
         item->setData(Qt::UserRole, childOf(path_, name));
         addItem(item);
     }
