@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,8 +144,10 @@ QWidget* build(const TwinPart& part, QWidget* parent) {
     case TwinPart::GroupBox: w = new QGroupBox(part.text, parent); break;
     case TwinPart::Label: {
         auto* l = new QLabel(part.text, parent);
+        // Read anew, as a file may change between two openings: past
+        // QPixmap's own cache of files.
         if (!part.pictureFile.isEmpty())
-            l->setPixmap(QPixmap(part.pictureFile));
+            l->setPixmap(QPixmap::fromImage(QImage(part.pictureFile)));
         else if (!part.picture.isNull())
             l->setPixmap(part.picture);
         l->setScaledContents(part.scaled);

@@ -9,6 +9,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    scaled_ = QPixmap();
     if (!stretch_ && !picture_.isNull()) resize(picture_.deviceIndependentSize().toSize());
     update();
 }
@@ -28,7 +29,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!picture_.isNull()) {
         if (stretch_)
-            p.drawPixmap(rect(), picture_);
+            p.drawPixmap(0, 0, stretched());
         else
             p.drawPixmap(0, 0, picture_);
     }
@@ -45,6 +46,28 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.setPen(inner);
         p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
+}
+
+// The picture drawn to the control's size once, as a paint would draw it,
+// and drawn again only when the picture or the size changes.
+const QPixmap& PictureBox::stretched() {
+    if (size().isEmpty()) {
+        scaled_ = QPixmap();
+        return scaled_;
+    }
+    // A picture of the control's size is drawn as it is.
+    if (picture_.deviceIndependentSize().toSize() == size()) return picture_;
+    const qreal ratio = devicePixelRatioF();
+    if (scaled_.isNull() || scaled_.deviceIndependentSize().toSize() != size() || scaled_.devicePixelRatio() != ratio) {
+        scaled_ = QPixmap(size() * ratio);
+        scaled_.setDevicePixelRatio(ratio);
+        if (picture_.hasAlphaChannel()) scaled_.fill(Qt::transparent);
+        QPainter p(&scaled_);
+        // Copied, not blended: every pixel of the control is the picture's.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(QRect(QPoint(0, 0), size()), picture_);
+    }
+    return scaled_;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
