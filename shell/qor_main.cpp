@@ -57,10 +57,10 @@ Qor_main::Qor_main() {
 
     easterEgg_ = new QLabel(QStringLiteral("Easter Egg"), this);
     easterEgg_->setObjectName(QStringLiteral("EasterEgg"));
-    easterEgg_->setFont(EasterEggFont());
+    // Its face and colours are set when a text is first shown: measuring
+    // faces would start the font system before the title's first paint.
     easterEgg_->setWordWrap(true);
     easterEgg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    easterEgg_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     // Movements over the shown label are the label's, not the picture's.
     easterEgg_->setMouseTracking(true);
     easterEgg_->installEventFilter(this);
@@ -175,6 +175,11 @@ void Qor_main::placeAt(QWidget* control, int top, int left) {
 void Qor_main::ShowHiddenText(const char* spot) {
     const qor::HiddenText* t = qor::HiddenTextOf(spot);
     if (!t) return;
+    if (!easterEggStyled_) {
+        easterEgg_->setFont(EasterEggFont());
+        easterEgg_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        easterEggStyled_ = true;
+    }
     easterEgg_->setText(t->text);
     placeAt(easterEgg_, t->top, t->left);
     QSize size = easterEgg_->size();
