@@ -16,11 +16,20 @@ static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount,
 
 int loads = 0;
 
+// Only a load that changes an entry counts: loading the fixed data again
+// leaves what was derived from it as it was.
 void loadRange(int first, int last)
 {
-    ++loads;
-    for (int n = first; n <= last; ++n)
-        ItemTable[n] = QString::fromLatin1(kEntries[n - 1]);
+    bool changed = false;
+    for (int n = first; n <= last; ++n) {
+        const QLatin1StringView entry(kEntries[n - 1]);
+        if (ItemTable[n] == entry)
+            continue;
+        ItemTable[n] = entry;
+        changed = true;
+    }
+    if (changed)
+        ++loads;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr int ItemCount = 570;
 // Entry 0 is empty; 1 to 570 are filled by the three loaders at start-up.
 extern QString ItemTable[ItemCount + 1];
 
-// How often a loader has filled entries so far: what is derived from the
+// How often a loader has changed entries so far: what is derived from the
 // table holds while this stays the same.
 int ItemTableLoads();
 
