@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quorlin and every test into build/ and runs them all:
-#   build/           the program and all tests (widget tests run offscreen)
+#   build/           the program and all tests (widget tests run offscreen),
+#                    and the benchmark run once with few rounds
 #   build/sanitize/  the program and all tests again under AddressSanitizer
 #                    and UndefinedBehaviorSanitizer (clang), the widget tests
 #                    offscreen too, and the fuzz targets for a bounded time each
@@ -19,6 +20,9 @@ ctest --test-dir build/sanitize --output-on-failure -j"$jobs" || status=1
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=ON >/dev/null || exit 1
 cmake --build build -j"$jobs" >build/build.log 2>&1 || { tail -n 60 build/build.log; exit 1; }
+echo "== benchmark, a quick run of three rounds (a ratio never fails the run; bench/run for real figures)"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$(mktemp -d)" build/bench/quorlin-bench --rounds 3 2>build/bench.log ||
+  { echo "the benchmark did not run to its end"; tail -n 30 build/bench.log; status=1; }
 echo "== main build: all tests"
 ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 exit $status

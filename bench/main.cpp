@@ -113,6 +113,15 @@ QProcess* child(const QStringList& args, const QString& home, const QString& pro
     return p;
 }
 
+// Runs that did not come to their end; any makes the benchmark fail, as
+// its figures are then not what they say.
+int failures = 0;
+
+void failed(const QString& what) {
+    ++failures;
+    std::fprintf(stderr, "quorlin-bench: %s\n", qPrintable(what));
+}
+
 struct StartUp {
     double ms = 0;
     double rssKb = 0;
@@ -123,7 +132,10 @@ std::optional<StartUp> startOnce(bool real, const QString& home) {
     timer.start();
     std::unique_ptr<QProcess> p(child({QStringLiteral("--start"), real ? QStringLiteral("real") : QStringLiteral("bare")},
                                       home));
-    if (!p->waitForFinished(60000) || p->exitCode() != 0) return std::nullopt;
+    if (!p->waitForFinished(60000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+        failed(QStringLiteral("a start-up run failed"));
+        return std::nullopt;
+    }
     StartUp s;
     s.ms = timer.nsecsElapsed() / 1e6;
     const QByteArray out = p->readAllStandardOutput();
@@ -158,9 +170,15 @@ void callgrindCounts(QList<Count>& counts, const QString& home) {
         for (qsizetype i = first; i < last; ++i) {
             std::unique_ptr<QProcess> p(running.at(i - first));
             Count& c = counts[i];
-            if (!p->waitForFinished(-1) || p->exitCode() != 0) continue;
+            if (!p->waitForFinished(-1) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+                failed(QStringLiteral("failed under callgrind: ") + c.args.join(QLatin1Char(' ')));
+                continue;
+            }
             QFile f(QStringLiteral("%1/%2.out").arg(out.path()).arg(i));
-            if (!f.open(QIODevice::ReadOnly)) continue;
+            if (!f.open(QIODevice::ReadOnly)) {
+                failed(QStringLiteral("no callgrind output for: ") + c.args.join(QLatin1Char(' ')));
+                continue;
+            }
             for (const QByteArray& line : f.readAll().split('\n')) {
                 if (line.startsWith("summary:") || line.startsWith("totals:")) {
                     c.result = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / c.rounds;
@@ -192,7 +210,7 @@ int runSide(const Options& o) {
         bench::TimeMeasured(side.run);
         side.finish();
     }
-    return 0;
+    return bench::BenchWorld::boxesShown() > 0 ? 1 : 0;
 }
 
 int runAll(const Options& o) {
@@ -227,7 +245,7 @@ int runAll(const Options& o) {
             rows[i].base = counts.at(2 * i + 1).result;
         }
         printTable(rows, QStringLiteral("Instruction counts under callgrind (per run, after one run not counted)"));
-        return 0;
+        return failures ? 1 : 0;
     }
 
     const QList<bench::Figure> figures = bench::MakeFigures(world, o.only);
@@ -279,7 +297,8 @@ int runAll(const Options& o) {
     printTable(rows, QStringLiteral("Wall-clock medians of %1 interleaved rounds (time is noisy: the instruction "
                                     "counts of --callgrind are the figures to trust)")
                          .arg(o.rounds));
-    return 0;
+    if (bench::BenchWorld::boxesShown() > 0) failed(QStringLiteral("message boxes were shown: the world is not as meant"));
+    return failures ? 1 : 0;
 }
 
 }  // namespace
