@@ -66,7 +66,7 @@ QWidget* OpenEditor(int area) {
     return opened.data();
 }
 
-struct WindowSpec {
+struct WindowPlan {
     QString key;
     QString what;
     std::function<void()> before;               // run state for this window
@@ -75,30 +75,30 @@ struct WindowSpec {
     QHash<QString, QString> fromFiles;
 };
 
-Figure WindowFigure(const BenchWorld& world, const WindowSpec& spec) {
+Figure WindowFigure(const BenchWorld& world, const WindowPlan& plan) {
     // The recipe of the twin, from a real window opened once.
-    spec.before();
-    QWidget* real = spec.open();
+    plan.before();
+    QWidget* real = plan.open();
     WaitPainted(real);
-    auto recipe = std::make_shared<TwinRecipe>(CaptureTwin(real, spec.fromFiles));
+    auto recipe = std::make_shared<TwinRecipe>(CaptureTwin(real, plan.fromFiles));
     if (qobject_cast<QorForm*>(real) && !qobject_cast<Qor_item*>(real)) {
         recipe->background = qor::BackgroundPicture.pixmap();
         recipe->tiled = true;
     }
-    if (spec.adjust) spec.adjust(*recipe, real);
+    if (plan.adjust) plan.adjust(*recipe, real);
     CloseAll();
     world.enterRun();
 
     Figure f;
-    f.key = spec.key;
-    f.what = spec.what + QStringLiteral(": open, show, first paint");
+    f.key = plan.key;
+    f.what = plan.what + QStringLiteral(": open, show, first paint");
     f.baseline = QStringLiteral("bare twin");
     f.note = DescribeRecipe(*recipe);
     f.goalRatio = 1.3;
     auto opened = std::make_shared<QPointer<QWidget>>();
     const BenchWorld* w = &world;
-    f.real.prepare = spec.before;
-    f.real.run = [open = spec.open, opened] {
+    f.real.prepare = plan.before;
+    f.real.run = [open = plan.open, opened] {
         *opened = open();
         WaitPainted(*opened);
     };
