@@ -137,7 +137,17 @@ QString swappedCase(const QString& name) {
     return s;
 }
 
-bool entryFits(const QFileInfo& info, bool foldersOnly) { return info.exists() && (!foldersOnly || info.isDir()); }
+enum class Entry { None, Folder, Other };
+
+// What a path names, looked at once; the kind only when it matters.
+Entry entryAt(const QString& path, bool foldersOnly) {
+    const QFileInfo info(path);
+    if (!info.exists()) return Entry::None;
+    if (!foldersOnly) return Entry::Other;
+    return info.isDir() ? Entry::Folder : Entry::Other;
+}
+
+bool fits(Entry e, bool foldersOnly) { return foldersOnly ? e == Entry::Folder : e != Entry::None; }
 
 // The entry of a folder with this name, preferring the exact spelling, else
 // the first (in name order) that differs only in case.
@@ -146,8 +156,8 @@ bool entryFits(const QFileInfo& info, bool foldersOnly) { return info.exists() &
 // answers for the names that occur: spelt as on disk, or (a DOS game's files)
 // in upper case. The folder is listed only where the short way cannot be sure.
 QString matchEntry(const QString& folder, const QString& name, bool foldersOnly) {
-    const QFileInfo exact(join(folder, name));
-    const bool exactFits = entryFits(exact, foldersOnly);
+    const Entry exact = entryAt(join(folder, name), foldersOnly);
+    const bool exactFits = fits(exact, foldersOnly);
     const bool ascii = isAscii(name);
     if (exactFits && ascii) {
         // On a file system that ignores case, the exact name is found
@@ -159,12 +169,12 @@ QString matchEntry(const QString& folder, const QString& name, bool foldersOnly)
         // A folder that may be entered but not listed: only the exact name can be found.
         return exactFits ? name : QString();
     }
-    if (ascii && !exact.exists()) {
+    if (ascii && exact == Entry::None) {
         // No entry with the exact spelling: the file system heeds case, and
         // an upper-case entry is the first of its spellings in name order, as
         // upper-case letters sort before lower-case ones.
         const QString upper = name.toUpper();
-        if (upper != name && entryFits(QFileInfo(join(folder, upper)), foldersOnly)) return upper;
+        if (upper != name && fits(entryAt(join(folder, upper), foldersOnly), foldersOnly)) return upper;
     }
     // The first in name order is the least by character codes: it is kept
     // while walking the folder, which need not be sorted for it.

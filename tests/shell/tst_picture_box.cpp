@@ -33,6 +33,8 @@ private Q_SLOTS:
     void stretchedPictureFollowsEveryChange();
     void halvesStayWhereThePictureHasThem();
     void borderOverTheStretchedPicture();
+    void sameAsDrawingItStretched_data();
+    void sameAsDrawingItStretched();
 };
 
 void TestPictureBox::stretchedPictureFollowsEveryChange() {
@@ -82,6 +84,48 @@ void TestPictureBox::borderOverTheStretchedPicture() {
     QCOMPARE(image.pixelColor(20, 15), QColor(Qt::blue));
     box.setBorder(false);
     QCOMPARE(shown(box), all(Qt::blue));
+}
+
+// Every pixel as a paint that stretches the picture itself gives, for
+// pictures with and without transparency, grown and shrunk.
+void TestPictureBox::sameAsDrawingItStretched_data() {
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("opaque, grown") << false << QSize(173, 129);
+    QTest::newRow("opaque, shrunk") << false << QSize(31, 17);
+    QTest::newRow("transparent, grown") << true << QSize(250, 206);
+    QTest::newRow("transparent, shrunk") << true << QSize(45, 38);
+}
+
+void TestPictureBox::sameAsDrawingItStretched() {
+    QFETCH(bool, transparent);
+    QFETCH(QSize, size);
+    QImage image(61, 47, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, transparent ? (x * 11) % 256 : 255));
+    const QPixmap picture = QPixmap::fromImage(image);
+
+    QWidget parent;
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(10, 200, 90));
+    parent.setPalette(pal);
+    parent.setAutoFillBackground(true);
+    parent.resize(size);
+    auto* box = new qor::PictureBox(&parent);
+    box->setStretch(true);
+    box->setGeometry(QRect(QPoint(0, 0), size));
+    box->setPicture(picture);
+
+    QPixmap expected(size);
+    expected.fill(QColor(10, 200, 90));
+    {
+        QPainter p(&expected);
+        p.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    }
+    // Twice: the first paint and one from what was kept.
+    QCOMPARE(parent.grab().toImage(), expected.toImage());
+    QCOMPARE(parent.grab().toImage(), expected.toImage());
 }
 
 QTEST_MAIN(TestPictureBox)
