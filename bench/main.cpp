@@ -297,6 +297,9 @@ int runAll(const Options& o) {
     printTable(rows, QStringLiteral("Wall-clock medians of %1 interleaved rounds (time is noisy: the instruction "
                                     "counts of --callgrind are the figures to trust)")
                          .arg(o.rounds));
+    std::printf("\nWhat the bare twins hold:\n");
+    for (const bench::Figure& f : figures)
+        if (!f.note.isEmpty()) std::printf("  %-16s %s\n", qPrintable(f.key), qPrintable(f.note));
     if (bench::BenchWorld::boxesShown() > 0) failed(QStringLiteral("message boxes were shown: the world is not as meant"));
     return failures ? 1 : 0;
 }
