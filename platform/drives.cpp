@@ -63,8 +63,12 @@ bool validName(const QString& name, bool wildcardsAllowed) {
 }
 
 QString join(const QString& folder, const QString& name) {
-    if (folder.endsWith(QLatin1Char('/'))) return folder + name;
-    return folder + QLatin1Char('/') + name;
+    QString path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (!folder.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 bool lessIgnoringCase(const QString& a, const QString& b) {
