@@ -48,7 +48,7 @@ TwinEntry entryOf(const QTreeWidgetItem* item) {
     return e;
 }
 
-void capture(QWidget* w, int parent, const QHash<QString, QString>& fromFiles, TwinRecipe& recipe) {
+void capture(QWidget* w, int parent, const PictureFileOf& fileOf, TwinRecipe& recipe) {
     TwinPart part;
     part.parent = parent;
     part.geometry = w->geometry();
@@ -64,8 +64,7 @@ void capture(QWidget* w, int parent, const QHash<QString, QString>& fromFiles, T
         part.kind = TwinPart::Label;
         part.picture = box->picture();
         part.scaled = box->stretch();
-        part.pictureFile = fromFiles.value(w->objectName());
-        if (!part.pictureFile.isEmpty()) part.picture = QPixmap();
+
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         part.kind = TwinPart::Label;
         part.text = label->text();
@@ -116,11 +115,16 @@ void capture(QWidget* w, int parent, const QHash<QString, QString>& fromFiles, T
         part.kind = TwinPart::Plain;
         descend = true;
     }
+    // Read from its file by the twin too, as the window reads it.
+    if (part.kind == TwinPart::Label && fileOf) {
+        part.pictureFile = fileOf(w);
+        if (!part.pictureFile.isEmpty()) part.picture = QPixmap();
+    }
     recipe.parts.append(part);
     if (!descend) return;
     const int me = static_cast<int>(recipe.parts.size()) - 1;
     for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow()) capture(child, me, fromFiles, recipe);
+        if (!child->isWindow()) capture(child, me, fileOf, recipe);
 }
 
 QTreeWidgetItem* treeItem(const TwinEntry& e) {
@@ -218,13 +222,13 @@ QWidget* build(const TwinPart& part, QWidget* parent) {
 
 }  // namespace
 
-TwinRecipe CaptureTwin(QWidget* window, const QHash<QString, QString>& fromFiles) {
+TwinRecipe CaptureTwin(QWidget* window, const PictureFileOf& fileOf) {
     TwinRecipe recipe;
     recipe.title = window->windowTitle();
     recipe.size = window->size();
     if (window->testAttribute(Qt::WA_SetPalette)) recipe.palette = window->palette();
     for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow()) capture(child, -1, fromFiles, recipe);
+        if (!child->isWindow()) capture(child, -1, fileOf, recipe);
     return recipe;
 }
 
@@ -243,14 +247,17 @@ QWidget* BuildTwin(const TwinRecipe& recipe) {
 QString DescribeRecipe(const TwinRecipe& recipe) {
     int entries = 0;
     int pictures = 0;
+    int files = 0;
     for (const TwinPart& p : recipe.parts) {
         entries += static_cast<int>(p.entries.size());
-        if (!p.picture.isNull() || !p.pictureFile.isEmpty()) ++pictures;
+        if (!p.picture.isNull()) ++pictures;
+        if (!p.pictureFile.isEmpty()) ++files;
     }
-    return QStringLiteral("%1 controls, %2 entries, %3 pictures")
+    return QStringLiteral("%1 controls, %2 entries, %3 pictures (%4 read from files at each opening)")
         .arg(recipe.parts.size())
         .arg(entries)
-        .arg(pictures + (recipe.background.isNull() ? 0 : 1));
+        .arg(pictures + files + (recipe.background.isNull() ? 0 : 1))
+        .arg(files);
 }
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -58,9 +59,13 @@ struct TwinRecipe {
     QList<TwinPart> parts;
 };
 
-// The recipe of an open window. Pictures of controls named in `fromFiles`
-// are read by the twin from those native paths, as the real window reads them.
-TwinRecipe CaptureTwin(QWidget* window, const QHash<QString, QString>& fromFiles = {});
+// The native path of a picture file a control of the real window shows, as
+// the window reads it at every opening; empty for the others.
+using PictureFileOf = std::function<QString(const QWidget*)>;
+
+// The recipe of an open window. Pictures that come from files are read by the
+// twin from those files as well.
+TwinRecipe CaptureTwin(QWidget* window, const PictureFileOf& fileOf = {});
 
 // A new top-level window built from the recipe, not yet shown.
 QWidget* BuildTwin(const TwinRecipe& recipe);

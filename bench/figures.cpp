@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -16,6 +18,7 @@
 #include "forms/qor_form.h"
 #include "forms/run_state.h"
 #include "items/item_description.h"
+#include "items/item_picture.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
 #include "items/qor_item.h"
@@ -72,7 +75,8 @@ struct WindowPlan {
     std::function<void()> before;               // run state for this window
     std::function<QWidget*()> open;             // opens it, as the program does
     std::function<void(TwinRecipe&, QWidget*)> adjust;   // what the capture cannot see
-    QHash<QString, QString> fromFiles;
+    // The pictures it reads from files, by the open window and a control.
+    std::function<QString(QWidget*, const QWidget*)> pictureFile;
 };
 
 Figure WindowFigure(const BenchWorld& world, const WindowPlan& plan) {
@@ -80,7 +84,9 @@ Figure WindowFigure(const BenchWorld& world, const WindowPlan& plan) {
     plan.before();
     QWidget* real = plan.open();
     WaitPainted(real);
-    auto recipe = std::make_shared<TwinRecipe>(CaptureTwin(real, plan.fromFiles));
+    PictureFileOf fileOf;
+    if (plan.pictureFile) fileOf = [&plan, real](const QWidget* w) { return plan.pictureFile(real, w); };
+    auto recipe = std::make_shared<TwinRecipe>(CaptureTwin(real, fileOf));
     if (qobject_cast<QorForm*>(real) && !qobject_cast<Qor_item*>(real)) {
         recipe->background = qor::BackgroundPicture.pixmap();
         recipe->tiled = true;
@@ -115,6 +121,25 @@ Figure WindowFigure(const BenchWorld& world, const WindowPlan& plan) {
     };
     f.bare.finish = [] { CloseAll(); };
     return f;
+}
+
+// The picture file of a slot's icon in the item editor. The bench world
+// gives the item in slot i the picture (sub-group) i; the file is taken only
+// when it holds what the icon shows.
+QString ItemIconFile(QWidget* window, const QWidget* control) {
+    auto* editor = qobject_cast<Qor_item*>(window);
+    if (!editor) return {};
+    for (int i = 0; i < Qor_item::SlotCount; ++i) {
+        if (editor->ItemIcon[i] != control) continue;
+        const QPixmap shown = editor->ItemIcon[i]->pixmap();
+        if (shown.isNull()) return {};
+        const QString path = qor::FindItemPicture(i);
+        return !path.isEmpty() && QImage(path).convertToFormat(QImage::Format_RGB32)
+                                          == shown.toImage().convertToFormat(QImage::Format_RGB32)
+                   ? path
+                   : QString();
+    }
+    return {};
 }
 
 Qor_item* OpenTreeEditor() {
@@ -288,8 +313,11 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
                                         QStringLiteral("character chooser, built-in portraits"),
                                         [] { qor::PortraitsByProfession = true; },
                                         [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); }, {}, {}}));
-    QHash<QString, QString> portraits;
-    for (int m = 0; m < 6; ++m) portraits.insert(QStringLiteral("Character_%1").arg(m), w->portraitFile(m));
+    const auto portraits = [w](QWidget*, const QWidget* control) {
+        for (int m = 0; m < 6; ++m)
+            if (control->objectName() == QStringLiteral("Character_%1").arg(m)) return w->portraitFile(m);
+        return QString();
+    };
     if (wanted("chooser-game"))
     figures.append(WindowFigure(world, {QStringLiteral("chooser-game"),
                                         QStringLiteral("character chooser, game's portrait files"),
@@ -305,12 +333,12 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
     if (wanted("items-tree"))
     figures.append(WindowFigure(world, {QStringLiteral("items-tree"), QStringLiteral("item editor, tree view"),
                                         [] { qor::SortAlphabetically = true; }, [] { return OpenEditor(3); }, {},
-                                        {}}));
+                                        ItemIconFile}));
     if (wanted("items-category"))
     figures.append(WindowFigure(world, {QStringLiteral("items-category"),
                                         QStringLiteral("item editor, category view"),
                                         [] { qor::SortAlphabetically = false; }, [] { return OpenEditor(3); }, {},
-                                        {}}));
+                                        ItemIconFile}));
     if (wanted("expansions")) figures.append(ExpansionsFigure(world));
     if (wanted("describe")) figures.append(DescribeFigure());
     if (wanted("load")) figures.append(LoadFigure());
