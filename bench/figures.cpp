@@ -70,11 +70,10 @@ QWidget* OpenEditor(int area) {
 }
 
 struct WindowPlan {
-    QString key;
-    QString what;
-    std::function<void()> before;               // run state for this window
-    std::function<QWidget*()> open;             // opens it, as the program does
-    std::function<void(TwinRecipe&, QWidget*)> adjust;   // what the capture cannot see
+    const char* key;
+    std::function<void()> before;                          // run state for this window
+    std::function<QWidget*()> open;                        // opens it, as the program does
+    std::function<void(TwinRecipe&, QWidget*)> adjust;     // what the capture cannot see
     // The pictures it reads from files, by the open window and a control.
     std::function<QString(QWidget*, const QWidget*)> pictureFile;
 };
@@ -96,11 +95,8 @@ Figure WindowFigure(const BenchWorld& world, const WindowPlan& plan) {
     world.enterRun();
 
     Figure f;
-    f.key = plan.key;
-    f.what = plan.what + QStringLiteral(": open, show, first paint");
-    f.baseline = QStringLiteral("bare twin");
+    f.key = QString::fromLatin1(plan.key);
     f.note = DescribeRecipe(*recipe);
-    f.goalRatio = 1.3;
     auto opened = std::make_shared<QPointer<QWidget>>();
     const BenchWorld* w = &world;
     f.real.prepare = plan.before;
@@ -182,10 +178,6 @@ Figure ExpansionsFigure(const BenchWorld& world) {
     }
     Figure f;
     f.key = QStringLiteral("expansions");
-    f.what = QStringLiteral("the twelve first branch expansions");
-    f.baseline = QStringLiteral("stock QTreeWidget adding the same leaves");
-    f.goalRatio = 1.3;
-    f.goalMs = 2.5;
     const BenchWorld* w = &world;
     f.real.prepare = [d] { d->editor = OpenTreeEditor(); };
     f.real.run = [d] {
@@ -236,10 +228,6 @@ Figure DescribeFigure() {
     qor::CloseScenario();
     Figure f;
     f.key = QStringLiteral("describe");
-    f.what = QStringLiteral("describing all 570 items as their clicks do");
-    f.baseline = QStringLiteral("the text alone");
-    f.goalRatio = 2;
-    f.goalMs = 5;
     f.real.prepare = [] { qor::OpenScenario(); };
     f.real.run = [] {
         qsizetype total = 0;
@@ -271,9 +259,6 @@ Figure LoadFigure() {
     const QString native = platform::drives::toNative(QString::fromLatin1(BenchWorld::SavedGame));
     Figure f;
     f.key = QStringLiteral("load");
-    f.what = QStringLiteral("loading a 32,767-byte saved game");
-    f.baseline = QStringLiteral("reading it with QFile");
-    f.goalRatio = 5;
     f.real.prepare = [] {};
     f.real.run = [] { sink = qor::Fileloaded(QString::fromLatin1(BenchWorld::SavedGame)); };
     f.real.finish = [] {};
@@ -290,55 +275,39 @@ Figure LoadFigure() {
 
 QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
     world.enterRun();
-    QList<Figure> figures;
-    const auto wanted = [&only](const char* key) { return only.isEmpty() || only.contains(QLatin1String(key)); };
     const BenchWorld* w = &world;
-    if (wanted("title"))
-    figures.append(WindowFigure(world, {QStringLiteral("title"), QStringLiteral("title"), [] {},
-                                        [] {
-                                            auto* title = new Qor_main;
-                                            title->Form_Load();
-                                            return static_cast<QWidget*>(title);
-                                        },
-                                        [](TwinRecipe& r, QWidget*) {
-                                            r.background = platform::LoadResPicture(QStringLiteral("splash"));
-                                            r.tiled = false;
-                                        },
-                                        {}}));
-    if (wanted("file"))
-    figures.append(WindowFigure(world, {QStringLiteral("file"), QStringLiteral("file chooser"), [] {},
-                                        [] { return static_cast<QWidget*>(qor::OpenFileChooser()); }, {}, {}}));
-    if (wanted("chooser-builtin"))
-    figures.append(WindowFigure(world, {QStringLiteral("chooser-builtin"),
-                                        QStringLiteral("character chooser, built-in portraits"),
-                                        [] { qor::PortraitsByProfession = true; },
-                                        [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); }, {}, {}}));
     const auto portraits = [w](QWidget*, const QWidget* control) {
         for (int m = 0; m < 6; ++m)
             if (control->objectName() == QStringLiteral("Character_%1").arg(m)) return w->portraitFile(m);
         return QString();
     };
-    if (wanted("chooser-game"))
-    figures.append(WindowFigure(world, {QStringLiteral("chooser-game"),
-                                        QStringLiteral("character chooser, game's portrait files"),
-                                        [] { qor::PortraitsByProfession = false; },
-                                        [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); }, {},
-                                        portraits}));
-    const char* const editors[] = {"base", "skills", "spells"};
-    const char* const editorNames[] = {"base editor", "skills editor", "spells editor"};
-    for (int area = 0; area < 3; ++area)
-        if (wanted(editors[area]))
-        figures.append(WindowFigure(world, {QString::fromLatin1(editors[area]), QString::fromLatin1(editorNames[area]),
-                                            [] {}, [area] { return OpenEditor(area); }, {}, {}}));
-    if (wanted("items-tree"))
-    figures.append(WindowFigure(world, {QStringLiteral("items-tree"), QStringLiteral("item editor, tree view"),
-                                        [] { qor::SortAlphabetically = true; }, [] { return OpenEditor(3); }, {},
-                                        ItemIconFile}));
-    if (wanted("items-category"))
-    figures.append(WindowFigure(world, {QStringLiteral("items-category"),
-                                        QStringLiteral("item editor, category view"),
-                                        [] { qor::SortAlphabetically = false; }, [] { return OpenEditor(3); }, {},
-                                        ItemIconFile}));
+    const auto openTitle = [] {
+        auto* title = new Qor_main;
+        title->Form_Load();
+        return static_cast<QWidget*>(title);
+    };
+    const auto splash = [](TwinRecipe& r, QWidget*) {
+        r.background = platform::LoadResPicture(QStringLiteral("splash"));
+        r.tiled = false;
+    };
+    const auto fileChooser = [] { return static_cast<QWidget*>(qor::OpenFileChooser()); };
+    const auto charChooser = [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); };
+    const auto nothing = [] {};
+    const QList<WindowPlan> windows = {
+        {"title", nothing, openTitle, splash, {}},
+        {"file", nothing, fileChooser, {}, {}},
+        {"chooser-builtin", [] { qor::PortraitsByProfession = true; }, charChooser, {}, {}},
+        {"chooser-game", [] { qor::PortraitsByProfession = false; }, charChooser, {}, portraits},
+        {"base", nothing, [] { return OpenEditor(0); }, {}, {}},
+        {"skills", nothing, [] { return OpenEditor(1); }, {}, {}},
+        {"spells", nothing, [] { return OpenEditor(2); }, {}, {}},
+        {"items-tree", [] { qor::SortAlphabetically = true; }, [] { return OpenEditor(3); }, {}, ItemIconFile},
+        {"items-category", [] { qor::SortAlphabetically = false; }, [] { return OpenEditor(3); }, {}, ItemIconFile},
+    };
+    const auto wanted = [&only](const char* key) { return only.isEmpty() || only.contains(QLatin1String(key)); };
+    QList<Figure> figures;
+    for (const WindowPlan& plan : windows)
+        if (wanted(plan.key)) figures.append(WindowFigure(world, plan));
     if (wanted("expansions")) figures.append(ExpansionsFigure(world));
     if (wanted("describe")) figures.append(DescribeFigure());
     if (wanted("load")) figures.append(LoadFigure());

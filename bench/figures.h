@@ -29,10 +29,10 @@ struct Side {
 
 struct Figure {
     QString key;
-    QString what;
+    QString what;                    // these four from FigureInfos()
     QString baseline;
     double goalRatio = 0;
-    double goalMs = 0;               // 0: no goal in milliseconds
+    double goalMs = 0;
     Side real;
     Side bare;
     QString note;                    // what the baseline holds
