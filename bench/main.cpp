@@ -130,8 +130,8 @@ struct StartUp {
 std::optional<StartUp> startOnce(bool real, const QString& home) {
     QElapsedTimer timer;
     timer.start();
-    std::unique_ptr<QProcess> p(child({QStringLiteral("--start"), real ? QStringLiteral("real") : QStringLiteral("bare")},
-                                      home));
+    const QString side = real ? QStringLiteral("real") : QStringLiteral("bare");
+    std::unique_ptr<QProcess> p(child({QStringLiteral("--start"), side}, home));
     if (!p->waitForFinished(60000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
         failed(QStringLiteral("a start-up run failed"));
         return std::nullopt;
@@ -300,7 +300,8 @@ int runAll(const Options& o) {
     std::printf("\nWhat the bare twins hold:\n");
     for (const bench::Figure& f : figures)
         if (!f.note.isEmpty()) std::printf("  %-16s %s\n", qPrintable(f.key), qPrintable(f.note));
-    if (bench::BenchWorld::boxesShown() > 0) failed(QStringLiteral("message boxes were shown: the world is not as meant"));
+    if (bench::BenchWorld::boxesShown() > 0)
+        failed(QStringLiteral("message boxes were shown: the world is not as meant"));
     return failures ? 1 : 0;
 }
 

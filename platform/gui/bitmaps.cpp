@@ -15,8 +15,8 @@ QPixmap LoadResPicture(const QString& name) {
     // The built-in pictures are stored under upper-case names; asked for so
     // first, the folder need not be listed.
     const QString upper = name.toUpper() + QStringLiteral(".png");
-    if (upper != wanted && upper.compare(wanted, Qt::CaseInsensitive) == 0 && QFile::exists(folder + QLatin1Char('/') + upper))
-        return QPixmap(folder + QLatin1Char('/') + upper);
+    const bool sameName = upper != wanted && upper.compare(wanted, Qt::CaseInsensitive) == 0;
+    if (sameName && QFile::exists(folder + QLatin1Char('/') + upper)) return QPixmap(folder + QLatin1Char('/') + upper);
     const QStringList entries = QDir(folder).entryList(QDir::Files);
     for (const QString& e : entries) {
         if (e.compare(wanted, Qt::CaseInsensitive) == 0) return QPixmap(folder + QLatin1Char('/') + e);

@@ -103,7 +103,8 @@ void TestPictureBox::sameAsDrawingItStretched() {
     QImage image(61, 47, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, transparent ? (x * 11) % 256 : 255));
+            image.setPixel(x, y,
+                           qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, transparent ? (x * 11) % 256 : 255));
     const QPixmap picture = QPixmap::fromImage(image);
 
     QWidget parent;
