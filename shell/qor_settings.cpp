@@ -210,6 +210,12 @@ void Qor_settings::Form_Load() {
     case qor::QuantityChoice::Amount:
         Option1[2]->select();
         Qty->setBoxText(qor::NewItemQuantity);
+        // The option gave the box the focus before the amount was put in.
+        // When the focus arrived at once (the dialog was active already),
+        // the value before the edit would be the design "1", which a refused
+        // entry would then bring back: the box takes its focus rule again,
+        // so that the amount shown is the one to fall back to.
+        if (Qty->hasFocus()) Qty_GotFocus();
         break;
     }
     Option2[qor::KeepEquipped ? 0 : 1]->select();

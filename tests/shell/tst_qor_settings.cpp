@@ -122,6 +122,8 @@ private Q_SLOTS:
     void doneCopiesEachFlag();
     void amountChecks_data();
     void amountChecks();
+    void refusedAmountFallsBackToTheLoadedOne_data();
+    void refusedAmountFallsBackToTheLoadedOne();
     void amountAgainAfterAccepted();
     void anotherOptionAfterARefusedAmount();
     void gameDirectory_data();
@@ -374,6 +376,45 @@ void TestQorSettings::amountChecks() {
 
 // After an accepted amount the box is disabled and out of the tab order;
 // choosing the amount option again brings it back with the focus.
+void TestQorSettings::refusedAmountFallsBackToTheLoadedOne_data() {
+    QTest::addColumn<bool>("activeAtLoad");
+    QTest::newRow("activated after its load") << false;
+    QTest::newRow("active already at its load") << true;
+}
+
+// The amount option takes the focus before the stored amount is put into
+// the box. Whether the focus arrives then (the dialog is active already) or
+// with the activation, the value before the edit is the amount shown, not
+// the box's design text "1".
+void TestQorSettings::refusedAmountFallsBackToTheLoadedOne() {
+    QFETCH(bool, activeAtLoad);
+    ShellFixture f;
+    f.apply();
+    qor::NewItemQuantity = QStringLiteral("37");
+    Qor_settings* d = nullptr;
+    {
+        ScriptedAnswers none;
+        if (activeAtLoad) {
+            d = new Qor_settings;
+            d->show();
+            QVERIFY(makeActive(d));
+            d->Form_Load();
+        } else {
+            d = openDialog();
+        }
+    }
+    QVERIFY(d && d->Qty->hasFocus());
+    QCOMPARE(qor::ValueBeforeEdit, 37.0);
+    QCOMPARE(d->Qty->selectedText(), QStringLiteral("37"));
+    typeInto(d->Qty, "300");
+    ScriptedAnswers boxes;
+    boxes.expect("The upper limit for this field is 250", 64);
+    QTest::keyClick(d->Qty, Qt::Key_Return);
+    QVERIFY(boxes.allShown());
+    QCOMPARE(d->Qty->text(), QStringLiteral("37"));
+    QCOMPARE(d->Qty->selectedText(), QStringLiteral("37"));
+}
+
 void TestQorSettings::amountAgainAfterAccepted() {
     ShellFixture f;
     f.apply();
