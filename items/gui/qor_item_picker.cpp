@@ -182,8 +182,10 @@ void Qor_item::ItemList_MouseDown(int x, int y) {
     if (ScenarioOpen) ClickShowInfo(group, sub, number);
 }
 
-// Only leaves pass the test: their keys begin with a digit, which comes
-// before "G"; the root "R" and the branches "a0.." do not.
+// The test lets through every key that begins below "G": the leaves (a
+// digit first) and, of the grouped tree's nodes, the armour group "A",
+// whose tag is no item's digits and is never written; the root "R", the
+// branches "a0.." and every other group or category key do not pass.
 void Qor_item::ItemList_DblClick() {
     platform::TreeView::Node* node = ItemList->selectedNode();
     if (!node) return;
