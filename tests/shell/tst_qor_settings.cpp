@@ -120,6 +120,8 @@ private Q_SLOTS:
     void doneCopiesTheQuantity();
     void doneCopiesEachFlag_data();
     void doneCopiesEachFlag();
+    void accessKeysOfTheFrameInFront_data();
+    void accessKeysOfTheFrameInFront();
     void amountChecks_data();
     void amountChecks();
     void refusedAmountFallsBackToTheLoadedOne_data();
@@ -293,6 +295,54 @@ void TestQorSettings::doneCopiesEachFlag() {
     QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QVERIFY(!ShellFixture::openWindow<Qor_settings>());
     for (int g = 2; g <= 4; ++g) QCOMPARE(*flags[g - 2], g == group ? chosen == 0 : !stored);
+}
+
+void TestQorSettings::accessKeysOfTheFrameInFront_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("group");    // 1 to 4: Option1 to Option4
+    QTest::addColumn<int>("option");
+    // U and S stand in the captions of two frames each.
+    QTest::newRow("Quantity, U") << 1 << 'U' << 1 << 1;
+    QTest::newRow("Equipped, U") << 2 << 'U' << 2 << 1;
+    QTest::newRow("Portraits, S") << 3 << 'S' << 3 << 1;
+    QTest::newRow("Item List, S") << 4 << 'S' << 4 << 0;
+    QTest::newRow("Item List, G") << 4 << 'G' << 4 << 1;
+    QTest::newRow("Portraits, P") << 3 << 'P' << 3 << 0;
+    QTest::newRow("Equipped, K") << 2 << 'K' << 2 << 0;
+}
+
+// An access key reaches the options of the frame in front only: the other
+// frames are disabled, so a letter that two frames share is not ambiguous.
+void TestQorSettings::accessKeysOfTheFrameInFront() {
+    QFETCH(int, tab);
+    QFETCH(char, key);
+    QFETCH(int, group);
+    QFETCH(int, option);
+    ShellFixture f;
+    f.apply();
+    qor::NewItemQuantity = QStringLiteral("250");
+    qor::KeepEquipped = option != 0;
+    qor::PortraitsByProfession = option != 0;
+    qor::SortAlphabetically = option != 0;
+    ScriptedAnswers none;
+    Qor_settings* d = openDialog();
+    QVERIFY(d);
+    if (tab != 1) clickTab(d, tab);
+    platform::OptionButton* const* groups[] = {d->Option1, d->Option2, d->Option3, d->Option4};
+    QVERIFY(!groups[group - 1][option]->value());
+    QTest::keyClick(d->focusWidget(), Qt::Key(Qt::Key_A + (key - 'A')), Qt::AltModifier);
+    QVERIFY(groups[group - 1][option]->value());
+    // A button's access key clicks it a moment later.
+    QTest::keyClick(d->focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(!ShellFixture::openWindow<Qor_settings>());
+    const bool chosen = option == 0;
+    switch (group) {
+    case 1: QCOMPARE(qor::NewItemQuantity, option == 1 ? QStringLiteral("0") : QStringLiteral("250")); break;
+    case 2: QCOMPARE(qor::KeepEquipped, chosen); break;
+    case 3: QCOMPARE(qor::PortraitsByProfession, chosen); break;
+    case 4: QCOMPARE(qor::SortAlphabetically, chosen); break;
+    }
 }
 
 void TestQorSettings::amountChecks_data() {
