@@ -1,27 +1,15 @@
 #pragma once
-// A numeric box of the attribute editors: right-aligned, "0" until loaded;
-// Enter is reported to the box's array instead of being typed, and a click
-// that gives the box the focus leaves its whole text selected.
-#include <QLineEdit>
+// A numeric box of the attribute editors (platform::TextBox: Enter reported
+// to the box's array instead of typed): right-aligned, "0" until loaded. A
+// click that gives the box the focus leaves its whole text selected, as the
+// box's GotFocus selects it.
+#include "platform/gui/text_box.h"
 
-class NumericBox : public QLineEdit {
+class NumericBox : public platform::TextBox {
     Q_OBJECT
 public:
-    NumericBox(int index, QWidget* parent);
-    int index() const { return index_; }
-    // Home, then Shift+End: the whole text selected, the cursor at its end.
-    void selectWholeText();
-
-Q_SIGNALS:
-    void enterPressed(int index);
+    explicit NumericBox(QWidget* parent);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    int index_;
-    bool selectAfterPress_ = false;
+    void selectAfterFocusClick() override { selectWholeText(); }
 };

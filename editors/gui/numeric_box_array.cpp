@@ -75,11 +75,11 @@ bool NumericBoxArray::eventFilter(QObject* watched, QEvent* event) {
 
 NumericBox* NumericBoxArray::add(int upperIndex, int lowerIndex, QWidget* parent) {
     const int index = count();
-    auto* b = new NumericBox(index, parent);
+    auto* b = new NumericBox(parent);
     boxes_.append(Box{b, upperIndex, lowerIndex, nullptr, nullptr});
-    connect(b, &NumericBox::enterPressed, this, [this](int i) {
-        if (boxes_.at(i).enter) boxes_.at(i).enter();
-        else moveOn(i);
+    connect(b, &platform::TextBox::enterPressed, this, [this, index] {
+        if (boxes_.at(index).enter) boxes_.at(index).enter();
+        else moveOn(index);
     });
     // Typed, pasted or dropped text, also into a box without the focus.
     connect(b, &QLineEdit::textEdited, this, [this, index] { boxes_[index].unchecked = true; });

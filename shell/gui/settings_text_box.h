@@ -1,14 +1,15 @@
 #pragma once
-// A one-line text box of the settings dialog, behaving as the dialog's
-// handlers expect of a text box: text set by the program leaves the caret at
-// the start; Enter is reported instead of typed; and the selection made on
-// the way in ("from the caret to the end") follows the caret a click puts
-// down, as keys sent from GotFocus act after the click that gave the focus.
-#include <QLineEdit>
+// A one-line text box of the settings dialog (platform::TextBox: Enter
+// reported, the selection made on the way in kept through the click that
+// gave the focus). Text set by the program leaves the caret at the start;
+// the dialog's GotFocus selects from the caret to the end, so after a click
+// that is from where the click put the caret; entering by Tab keeps the
+// caret where it was.
+#include "platform/gui/text_box.h"
 
 namespace qor {
 
-class SettingsTextBox : public QLineEdit {
+class SettingsTextBox : public platform::TextBox {
     Q_OBJECT
 public:
     explicit SettingsTextBox(QWidget* parent = nullptr);
@@ -17,20 +18,10 @@ public:
     void setBoxText(const QString& text);
     // Shift+End: from the caret to the end of the text.
     void selectToEnd();
-    // Home, then Shift+End: the whole text.
-    void selectWholeText();
-
-Q_SIGNALS:
-    void enterPressed();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void selectAfterFocusClick() override { selectToEnd(); }
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    bool selectAfterPress_ = false;
 };
 
 }  // namespace qor

@@ -614,6 +614,17 @@ void TestQorSettings::pathTabFocusesThePath() {
     QVERIFY(d->PathtoQor->hasFocus());
     QCOMPARE(d->PathtoQor->selectedText(), QString());
     QCOMPARE(d->PathtoQor->cursorPosition(), qor::GamePath.size());
+
+    // Put down inside the text, the caret is where the click landed and the
+    // rest of the text is selected.
+    d->Setting_change->setFocus();
+    QVERIFY(!d->PathtoQor->hasFocus());
+    const QPoint inside(box.width() / 4, box.height() / 2);
+    const int landed = d->PathtoQor->cursorPositionAt(inside);
+    QVERIFY(landed > 0 && landed < qor::GamePath.size());
+    QTest::mouseClick(d->PathtoQor, Qt::LeftButton, {}, inside);
+    QVERIFY(d->PathtoQor->hasFocus());
+    QCOMPARE(d->PathtoQor->selectedText(), qor::GamePath.mid(landed));
 }
 
 void TestQorSettings::eachTabOneFrame() {
