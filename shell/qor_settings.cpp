@@ -1,7 +1,5 @@
 #include "shell/qor_settings.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +8,7 @@
 #include <cmath>
 
 #include "platform/gui/option_button.h"
+#include "platform/gui/press_guard.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/gui/tab_strip.h"
 #include "platform/messages.h"
@@ -52,7 +51,10 @@ int CentredEdge(int screenPixels, int offsetPixels, double twipsPerPixel) {
 
 }  // namespace
 
-Qor_settings::Qor_settings() {
+Qor_settings::Qor_settings()
+    : presses_(new platform::PressGuard(
+          this, [this](QWidget* control) { return focusTurnedAway(control); },
+          platform::PressGuard::DoubleClicks::Guard)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Change Settings"));
     setFixedSize(kWidth, kHeight);
@@ -141,10 +143,13 @@ Qor_settings::Qor_settings() {
     focusRule().onLostFocus(PathtoQor, [this] { PathtoQor_LostFocus(); });
     connect(Setting_change, &QPushButton::clicked, this, &Qor_settings::Setting_change_Click);
 
-    guardPresses(ts_Settings->tabBar());
-    guardPresses(Setting_change);
+    // A press, or an access key, moves the focus first; when the box being
+    // left refuses its entry or shows a message, the press goes no further (a
+    // tab is not switched, Done does not close, an option is not chosen).
+    presses_->guard(ts_Settings->tabBar());
+    presses_->guard(Setting_change);
     for (auto* group : {Option1, Option2, Option3, Option4})
-        for (int i = 0; i < (group == Option1 ? 3 : 2); ++i) guardPresses(group[i]);
+        for (int i = 0; i < (group == Option1 ? 3 : 2); ++i) presses_->guard(group[i]);
 }
 
 Qor_settings::~Qor_settings() { ReleaseCaller(); }
@@ -189,8 +194,6 @@ void Qor_settings::makeOptions(platform::OptionButton** options, const QStringLi
     // Option 0 of each group is the one selected at design.
     options[0]->setChecked(true);
 }
-
-void Qor_settings::guardPresses(QWidget* control) { control->installEventFilter(this); }
 
 void Qor_settings::Form_Load() {
     show();
@@ -262,7 +265,7 @@ void Qor_settings::Qty_GotFocus() {
 bool Qor_settings::CheckQty() {
     const qor::CheckResult result = qor::CheckNumber(qor::ValueBeforeEdit, Qty->text(), 6, 1);
     // CheckNumber shows a message exactly when it refuses the entry.
-    if (!qor::EntryAccepted) ++messages_;
+    if (!qor::EntryAccepted) presses_->messageShown();
     Qty->setBoxText(result.text);
     if (result.refocus) Qty->setFocus(Qt::OtherFocusReason);
     return qor::EntryAccepted;
@@ -297,18 +300,14 @@ void Qor_settings::PathtoQor_LostFocus() {
     PathtoQor->setBoxText(directory);
     if (directory.isEmpty()) return;
     if (qor::TestGameDirectory(directory)) return;
-    ++messages_;
+    presses_->messageShown();
     platform::MsgBox(kPathRefused, platform::StyleExclamation);
 }
 
 void Qor_settings::Setting_change_Click() {
     // A screen reader's press clicks Done with the focus still in a box: the
     // box is left first, as for a mouse press.
-    if (focusWidget() != Setting_change) {
-        const int before = messages_;
-        Setting_change->setFocus(Qt::OtherFocusReason);
-        if (stoppedOnTheWay(Setting_change, before)) return;
-    }
+    if (!presses_->focusFirst(Setting_change)) return;
     // An amount whose box never had the focus to lose (the dialog was not
     // active yet) has not been checked either.
     if (Option1[2]->value() && Qty->isEnabled() && !CheckQty()) {
@@ -348,41 +347,7 @@ void Qor_settings::ReleaseCaller() {
     caller->activateWindow();
 }
 
-bool Qor_settings::stoppedOnTheWay(QWidget* control, int messagesBefore) const {
-    if (messages_ != messagesBefore) return true;
+bool Qor_settings::focusTurnedAway(QWidget* control) const {
     QWidget* focus = focusWidget();
     return focus != control && !(focus && control->isAncestorOf(focus));
-}
-
-// A press, or an access key, moves the focus first; when the box being left
-// refuses its entry or shows a message, the press goes no further (a tab is
-// not switched, Done does not close, an option is not chosen).
-bool Qor_settings::eventFilter(QObject* watched, QEvent* event) {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control) return QorForm::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            pressed_ = control;
-            messagesAtPress_ = messages_;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const bool stopped = pressed_ == control && stoppedOnTheWay(control, messagesAtPress_);
-        pressed_ = nullptr;
-        if (stopped) return true;
-        break;
-    }
-    case QEvent::Shortcut:
-        if (control->focusPolicy() != Qt::NoFocus && focusWidget() != control) {
-            const int before = messages_;
-            control->setFocus(Qt::ShortcutFocusReason);
-            if (stoppedOnTheWay(control, before)) return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QorForm::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace platform {
 class OptionButton;
+class PressGuard;
 class TabStrip;
 }  // namespace platform
 
@@ -55,7 +56,6 @@ public:
 protected:
     bool QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Frame1 to Frame5, in tab order.
@@ -63,7 +63,6 @@ private:
     QFrame* makeFrame();
     QLabel* makeQuestion(const QString& text, QFrame* frame);
     void makeOptions(platform::OptionButton** options, const QStringList& captions, QFrame* frame, int top);
-    void guardPresses(QWidget* control);
 
     void ts_Settings_Click();
     void Option1_Click(int index);
@@ -78,12 +77,11 @@ private:
 
     // CheckNumber for Qty; true when accepted.
     bool CheckQty();
-    // Whether the focus move that a press or an access key started was
-    // stopped on the way: a message was shown, or the focus sent elsewhere.
-    bool stoppedOnTheWay(QWidget* control, int messagesBefore) const;
+    // Whether the focus, on the way to a control that a press or an access
+    // key moved it to, was sent elsewhere than the control or its insides.
+    bool focusTurnedAway(QWidget* control) const;
 
-    int messages_ = 0;
-    QWidget* pressed_ = nullptr;
-    int messagesAtPress_ = 0;
+    // The presses and access keys that the box being left can stop.
+    platform::PressGuard* presses_;
     bool released_ = false;
 };

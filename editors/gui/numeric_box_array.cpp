@@ -1,14 +1,18 @@
 #include "editors/gui/numeric_box_array.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QPushButton>
 
 #include "editors/box_number.h"
 #include "forms/qor_form.h"
+#include "platform/gui/press_guard.h"
 #include "saved_game/check_number.h"
 
-NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form) {}
+NumericBoxArray::NumericBoxArray(QorForm* form)
+    : QObject(form),
+      form_(form),
+      presses_(new platform::PressGuard(this, [this](QWidget*) { return focusGivenBack(); },
+                                        platform::PressGuard::DoubleClicks::Pass)) {}
 
 void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done) {
     cancel_ = cancel;
@@ -21,56 +25,18 @@ QPushButton* NumericBoxArray::addButton(const QString& caption, const QString& n
     button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this,
             [this, button, onClick = std::move(onClick)] { clicked(button, onClick); });
-    button->installEventFilter(this);
+    presses_->guard(button);
     return button;
 }
+
+void NumericBoxArray::messageShown() { presses_->messageShown(); }
 
 void NumericBoxArray::clicked(QAbstractButton* button, const std::function<void()>& onClick) {
     // A screen reader's press clicks the button where it stands, with the
     // focus still in the box.
-    if (button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button) {
-        const int before = messages_;
-        button->setFocus(Qt::OtherFocusReason);
-        if (stoppedOnTheWay(before)) return;
-    }
+    if (!presses_->focusFirst(button)) return;
     if (button == done_ && !checkEntriesLeftUnchecked()) return;
     onClick();
-}
-
-bool NumericBoxArray::stoppedOnTheWay(int messagesBefore) const {
-    return messages_ != messagesBefore || focusGivenBack();
-}
-
-bool NumericBoxArray::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!button) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Shortcut:
-        if (button->focusPolicy() != Qt::NoFocus && form_->focusWidget() != button) {
-            // The box being left is checked inside setFocus.
-            const int before = messages_;
-            button->setFocus(Qt::ShortcutFocusReason);
-            if (stoppedOnTheWay(before)) return true;
-        }
-        break;
-    case QEvent::FocusIn:
-        // A press gives the focus before it reaches the button, so the box
-        // being left is checked between the two.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-            pressed_ = button;
-            messagesAtPress_ = messages_;
-        }
-        break;
-    case QEvent::MouseButtonPress: {
-        const bool stopped = pressed_ == button && stoppedOnTheWay(messagesAtPress_);
-        pressed_ = nullptr;
-        if (stopped) return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 NumericBox* NumericBoxArray::add(int upperIndex, int lowerIndex, QWidget* parent) {
@@ -128,7 +94,7 @@ bool NumericBoxArray::check(int index) {
     const qor::CheckResult result = qor::CheckNumber(qor::ValueBeforeEdit, b->text(), entry.upper, entry.lower);
     // CheckNumber shows a message exactly when it refuses the entry.
     const bool accepted = qor::EntryAccepted;
-    if (!accepted) ++messages_;
+    if (!accepted) presses_->messageShown();
     b->setText(result.text);
     if (accepted) entry.unchecked = false;
     if (result.refocus) b->setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,10 @@ class QorForm;
 class QAbstractButton;
 class QPushButton;
 
+namespace platform {
+class PressGuard;
+}
+
 class NumericBoxArray : public QObject {
     Q_OBJECT
 public:
@@ -70,10 +74,7 @@ public:
     // button that took the focus from that box then does not run its click.
     bool focusGivenBack() const;
     // For a message an editor shows itself while a box loses the focus.
-    void messageShown() { ++messages_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void messageShown();
 
 private:
     struct Box {
@@ -92,15 +93,11 @@ private:
     // A button's click: the focus first, as a click with the mouse brings it;
     // at Done, the entries left unchecked.
     void clicked(QAbstractButton* button, const std::function<void()>& onClick);
-    // Whether the focus move to a button showed a message or came back.
-    bool stoppedOnTheWay(int messagesBefore) const;
 
     QorForm* form_;
     QPointer<QAbstractButton> cancel_;
     QPointer<QAbstractButton> done_;
     QList<Box> boxes_;
-    int messages_ = 0;   // messages shown by the checks so far
-    // The button a mouse press is giving the focus to, and messages_ then.
-    QPointer<QAbstractButton> pressed_;
-    int messagesAtPress_ = 0;
+    // The buttons' presses, which the messages shown by the checks stop.
+    platform::PressGuard* presses_;
 };
