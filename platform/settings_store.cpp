@@ -40,15 +40,19 @@ QString textOf(const QVariant& value) {
     return value.toString();
 }
 
-// Whether the file holds the text under the key, read from a copy of it:
-// what this process keeps of the file itself would show the text written
+// Whether the file holds each text under its key, read from a copy of it:
+// what this process keeps of the file itself would show the texts written
 // even when the write failed.
-bool fileHolds(const QString& file, const QString& path, const QString& text) {
+bool fileHolds(const QString& file, const QString& section, const StoreTexts& texts) {
     QTemporaryDir check;
     const QString copy = check.filePath(QStringLiteral("check.ini"));
     if (!check.isValid() || !QFile::copy(file, copy)) return false;
-    const QVariant value = QSettings(copy, QSettings::IniFormat).value(path);
-    return value.isValid() && textOf(value) == text;
+    const QSettings stored(copy, QSettings::IniFormat);
+    for (const auto& [key, text] : texts) {
+        const QVariant value = stored.value(keyPath(section, key));
+        if (!value.isValid() || textOf(value) != text) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -61,10 +65,14 @@ QString ReadStoreText(const QString& section, const QString& key, const QString&
 }
 
 bool WriteStoreText(const QString& section, const QString& key, const QString& text) {
+    return WriteStoreTexts(section, {{key, text}});
+}
+
+bool WriteStoreTexts(const QString& section, const StoreTexts& texts) {
     QString file;
     {
         auto store = openStore();
-        store->setValue(keyPath(section, key), text);
+        for (const auto& [key, text] : texts) store->setValue(keyPath(section, key), text);
         store->sync();
         file = store->fileName();
         switch (store->status()) {
@@ -76,7 +84,7 @@ bool WriteStoreText(const QString& section, const QString& key, const QString& t
     // A line of the file that could not be parsed is reported in place of
     // the write's own result (the write itself goes on and drops that line),
     // so the file is asked.
-    return fileHolds(file, keyPath(section, key), text);
+    return fileHolds(file, section, texts);
 }
 
 void setStoreFolder(const QString& folder) { folderOverride() = folder; }

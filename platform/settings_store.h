@@ -2,7 +2,9 @@
 // The per-user settings store: texts by application, section and key, kept in
 // an INI file in the user's configuration folder (organisation and application
 // "Quorlin"). Tests point it at a temporary folder with setStoreFolder.
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +13,12 @@ QString ReadStoreText(const QString& section, const QString& key, const QString&
 // could not be written (the file or its folder read-only, either of them in
 // the way as a folder or a file, a full disk); the file is then as it was.
 bool WriteStoreText(const QString& section, const QString& key, const QString& text);
+
+// Keys and their texts, in the order they are written.
+using StoreTexts = QList<std::pair<QString, QString>>;
+// Writes several keys of a section to the file in one go. True when the
+// file holds every text afterwards; false as for WriteStoreText.
+bool WriteStoreTexts(const QString& section, const StoreTexts& texts);
 
 // Points the store at an INI file in this folder (empty: the user's own folder).
 void setStoreFolder(const QString& folder);

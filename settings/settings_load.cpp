@@ -63,16 +63,17 @@ QString WindowStateText(int state) {
 }
 
 bool StoreSettings(int fileChooserWindowState, const QString& patternText) {
-    bool stored = WriteSetting(QStringLiteral("QorPath"), GamePath);
-    stored &= WriteSetting(QStringLiteral("QorExtension"), ScenarioExtension);
-    stored &= WriteSetting(QStringLiteral("WindowState"), WindowStateText(fileChooserWindowState));
-    stored &= WriteSetting(QStringLiteral("ItemQuantity"), NewItemQuantity);
-    stored &= WriteSetting(QStringLiteral("EquipFlag"), FlagToSetting(KeepEquipped));
-    stored &= WriteSetting(QStringLiteral("CoolPortraits"), FlagToSetting(PortraitsByProfession));
-    stored &= WriteSetting(QStringLiteral("ItemSortBy"), FlagToSetting(SortAlphabetically));
-    stored &= WriteSetting(QStringLiteral("SavedGameDir"), platform::drives::currentDirectory());
-    stored &= WriteSetting(QStringLiteral("FileSpec"), patternText);
-    return stored;
+    return WriteSettings({
+        {QStringLiteral("QorPath"), GamePath},
+        {QStringLiteral("QorExtension"), ScenarioExtension},
+        {QStringLiteral("WindowState"), WindowStateText(fileChooserWindowState)},
+        {QStringLiteral("ItemQuantity"), NewItemQuantity},
+        {QStringLiteral("EquipFlag"), FlagToSetting(KeepEquipped)},
+        {QStringLiteral("CoolPortraits"), FlagToSetting(PortraitsByProfession)},
+        {QStringLiteral("ItemSortBy"), FlagToSetting(SortAlphabetically)},
+        {QStringLiteral("SavedGameDir"), platform::drives::currentDirectory()},
+        {QStringLiteral("FileSpec"), patternText},
+    });
 }
 
 }  // namespace qor

@@ -14,8 +14,8 @@ void LoadSettings();
 
 // The store step of SaveSettingsAndExit: writes the keys from the settings
 // variables, the file chooser's window state and pattern text, and the
-// current directory as the saved-game directory. False when any key could
-// not be stored; every key is tried all the same.
+// current directory as the saved-game directory, all in one write of the
+// store's file. False when the keys could not be stored.
 bool StoreSettings(int fileChooserWindowState, const QString& patternText);
 
 // The window state as stored: Str() of the number, a leading blank for

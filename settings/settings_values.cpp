@@ -25,6 +25,8 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
 
 bool WriteSetting(const QString& key, const QString& text) { return platform::WriteStoreText(kSection, key, text); }
 
+bool WriteSettings(const platform::StoreTexts& texts) { return platform::WriteStoreTexts(kSection, texts); }
+
 // Only a text that reads as exactly 1 is false: "", "0", "2", " 1.5" and
 // words are all true. A number too large to read is no 1 either.
 bool SettingToFlag(const QString& text) {

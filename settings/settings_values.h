@@ -4,6 +4,8 @@
 // "0" means true, "1" false.
 #include <QString>
 
+#include "platform/settings_store.h"
+
 namespace qor {
 
 extern QString SavedGamePath;       // saved-game directory
@@ -18,6 +20,7 @@ extern QString FilePattern;
 
 QString ReadSetting(const QString& key, const QString& defaultText);   // section "Startup"
 bool WriteSetting(const QString& key, const QString& text);       // false: not stored
+bool WriteSettings(const platform::StoreTexts& texts);             // in one go; false: not stored
 bool SettingToFlag(const QString& text);
 QString FlagToSetting(bool flag);
 

@@ -126,6 +126,37 @@ private Q_SLOTS:
         }
     }
 
+    // Several keys in one write: each is there afterwards, or the write says
+    // it failed and none is.
+    void severalKeysInOneWrite_data() {
+        QTest::addColumn<QByteArray>("before");   // the file's bytes; empty: a folder in its place
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("ordinary") << QByteArray("[Startup]\nFileSpec=*.SGM\n") << true;
+        QTest::newRow("malformed line elsewhere")
+            << QByteArray("[Startup]\nGarbage line without equals\nFileSpec=*.SGM\n") << true;
+        QTest::newRow("settings file is a folder") << QByteArray() << false;
+    }
+    void severalKeysInOneWrite() {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, stored);
+        QTemporaryDir other;
+        platform::setStoreFolder(other.path());
+        const QString file = platform::storeFile();
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        if (before.isEmpty()) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        const platform::StoreTexts texts = {
+            {"QorPath", "C:\\WIZGOLD\\"}, {"WindowState", " 2"}, {"FileSpec", "*.dbs"}};
+        QCOMPARE(platform::WriteStoreTexts("Startup", texts), stored);
+        for (const auto& [key, text] : texts)
+            QCOMPARE(platform::ReadStoreText("Startup", key, "none"), stored ? text : QStringLiteral("none"));
+    }
+
     void handEditedFileIsRead() {
         QTemporaryDir other;
         platform::setStoreFolder(other.path());
