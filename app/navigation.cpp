@@ -24,37 +24,32 @@ void UnloadOnce(QorForm* form) {
     if (form && !form->isUnloading()) form->Unload();
 }
 
+template <class Chooser>
+QorForm* OpenChooser() {
+    auto* chooser = new Chooser;
+    chooser->Form_Load();
+    CentreOnScreen(chooser);
+    chooser->showInState(SharedWindowState);
+    return chooser;
+}
+
+// The next window opens in the state of the one it replaces, which then goes.
+void HandOver(QorForm* from, QorForm* (*open)()) {
+    SharedWindowState = from->windowStateNumber();
+    QPointer<QorForm> guard(from);
+    open();
+    UnloadOnce(guard);
+}
+
 }  // namespace
 
-QorForm* OpenFileChooser() {
-    auto* chooser = new Qor_choose_file;
-    chooser->Form_Load();
-    CentreOnScreen(chooser);
-    chooser->showInState(SharedWindowState);
-    return chooser;
-}
+QorForm* OpenFileChooser() { return OpenChooser<Qor_choose_file>(); }
 
-QorForm* OpenCharacterChooser() {
-    auto* chooser = new Qor_choose_char;
-    chooser->Form_Load();
-    CentreOnScreen(chooser);
-    chooser->showInState(SharedWindowState);
-    return chooser;
-}
+QorForm* OpenCharacterChooser() { return OpenChooser<Qor_choose_char>(); }
 
-void ShowCharacterChooser(QorForm* from) {
-    SharedWindowState = from->windowStateNumber();
-    QPointer<QorForm> guard(from);
-    OpenCharacterChooser();
-    UnloadOnce(guard);
-}
+void ShowCharacterChooser(QorForm* from) { HandOver(from, OpenCharacterChooser); }
 
-void ShowFileChooser(QorForm* from) {
-    SharedWindowState = from->windowStateNumber();
-    QPointer<QorForm> guard(from);
-    OpenFileChooser();
-    UnloadOnce(guard);
-}
+void ShowFileChooser(QorForm* from) { HandOver(from, OpenFileChooser); }
 
 QorForm* OpenArea(int area, QorForm* from) {
     SharedWindowState = from->windowStateNumber();

@@ -15,8 +15,7 @@ QorForm* OpenArea(int area, QorForm* from);
 
 // Loads and shows a fresh file chooser in SharedWindowState.
 QorForm* OpenFileChooser();
-// Loads and shows a fresh character chooser in SharedWindowState. Null when
-// its load ended the program.
+// Loads and shows a fresh character chooser in SharedWindowState.
 QorForm* OpenCharacterChooser();
 // The settings dialog over `caller`: the caller is disabled and recorded in
 // SettingsCaller, then the dialog loads and shows itself. The caller is
