@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "platform/gui/alt_letters.h"
 #include "platform/gui/button_keys.h"
 #include "saved_game/saved_game_image.h"
 
@@ -14,6 +15,7 @@ QPointer<QWidget> SettingsCaller;
 QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     new platform::ButtonKeys(this);
+    platform::keepAltLettersOutOfTextBoxes();
 }
 
 QorForm::~QorForm() = default;

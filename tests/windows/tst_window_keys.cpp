@@ -1,6 +1,8 @@
 // Enter and Space on a push button that has the focus press it, in every
 // window: the button's own action runs once, with its message or its
-// hand-over to the next window.
+// hand-over to the next window. Alt with a letter is an access key, never
+// typing.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void focusedButtonAnswersEnterAndSpace();
     void heldEnterPressesOnce();
     void enterElsewhereIsNoPress();
+    void altLetterIsNoTyping_data();
+    void altLetterIsNoTyping();
 };
 
 void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
@@ -146,3 +150,35 @@ void TstWindowKeys::enterElsewhereIsNoPress() {
 
 QTEST_MAIN(TstWindowKeys)
 #include "tst_window_keys.moc"
+
+void TstWindowKeys::altLetterIsNoTyping_data() {
+    QTest::addColumn<Window>("window");
+    QTest::newRow("file chooser") << every_window::FileChooser;
+    QTest::newRow("base editor") << every_window::BaseEditor;
+    QTest::newRow("skills editor") << every_window::SkillsEditor;
+    QTest::newRow("spells editor") << every_window::SpellsEditor;
+}
+
+// Alt with a letter that is no access key of the window types nothing into
+// a text box that has the focus; the letter alone and Ctrl+Alt (AltGr) still type.
+void TstWindowKeys::altLetterIsNoTyping() {
+    QFETCH(Window, window);
+    EditorWorld world;
+    every_window::install(world);
+    QorForm* form = every_window::open(window);
+    QVERIFY(form);
+    // The window's first text box: the pattern box, or an editor's first box.
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    QVERIFY(!edits.isEmpty());
+    QLineEdit* edit = edits.first();
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->end(false);
+    const QString before = edit->text();
+    ScriptedAnswers boxes;   // no message
+    QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(edit->text(), before);
+    QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_J);
+    QCOMPARE(edit->text(), before + QStringLiteral("jj"));
+}
