@@ -35,7 +35,7 @@ QorForm* OpenChooser() {
 
 // The next window opens in the state of the one it replaces, which then goes.
 void HandOver(QorForm* from, QorForm* (*open)()) {
-    SharedWindowState = from->windowStateNumber();
+    if (from) SharedWindowState = from->windowStateNumber();
     QPointer<QorForm> guard(from);
     open();
     UnloadOnce(guard);
@@ -52,7 +52,7 @@ void ShowCharacterChooser(QorForm* from) { HandOver(from, OpenCharacterChooser);
 void ShowFileChooser(QorForm* from) { HandOver(from, OpenFileChooser); }
 
 QorForm* OpenArea(int area, QorForm* from) {
-    SharedWindowState = from->windowStateNumber();
+    if (from) SharedWindowState = from->windowStateNumber();
     QPointer<QorForm> guard(from);
     QorForm* editor = nullptr;
     switch (area) {

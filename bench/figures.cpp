@@ -50,24 +50,7 @@ void CloseAll() {
 }
 
 // An editing area opened as the character chooser's hand-over opens it.
-QWidget* OpenEditor(int area) {
-    QorForm* editor = nullptr;
-    switch (area) {
-    case 0: editor = new Qor_base; break;
-    case 1: editor = new Qor_skills; break;
-    case 2: editor = new Qor_spells; break;
-    default: editor = new Qor_item; break;
-    }
-    QPointer<QorForm> opened(editor);
-    editor->applyWindowState(qor::SharedWindowState);
-    editor->Form_Load();
-    if (opened && !editor->isVisible()) {
-        qor::CentreOnScreen(editor);
-        editor->showInState(qor::SharedWindowState);
-    }
-    if (opened) editor->setWindowTitle(QStringLiteral("Quorlin - Editing: ") + qor::CharacterName);
-    return opened.data();
-}
+QWidget* OpenEditor(int area) { return qor::OpenArea(area, nullptr); }
 
 struct WindowPlan {
     const char* key;

@@ -11,6 +11,7 @@ void ShowFileChooser(QorForm* from);
 // Opens editing area 0 to 3 (base, skills, spells, items) from the chooser.
 // The editor's caption becomes "Quorlin - Editing: " and CharacterName once
 // it is shown.
+// With no `from`, the editor opens in SharedWindowState as it stands.
 QorForm* OpenArea(int area, QorForm* from);
 
 // Loads and shows a fresh file chooser in SharedWindowState.
