@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPalette>
 
 #include "platform/gui/alt_letters.h"
 #include "platform/gui/button_keys.h"
@@ -16,6 +17,13 @@ QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::Fo
     setAttribute(Qt::WA_DeleteOnClose);
     new platform::ButtonKeys(this);
     platform::keepAltLettersOutOfTextBoxes();
+    // Disabled text in the grey that Windows uses for it: the style's own
+    // light grey vanishes on the grey background picture.
+    QPalette pal = palette();
+    const QColor grayText(0x80, 0x80, 0x80);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, grayText);
+    setPalette(pal);
 }
 
 QorForm::~QorForm() = default;
