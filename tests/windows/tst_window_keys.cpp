@@ -1,7 +1,8 @@
 // Enter and Space on a push button that has the focus press it, in every
 // window: the button's own action runs once, with its message or its
 // hand-over to the next window. Alt with a letter is an access key, never
-// typing.
+// typing. A command button's access key presses it, also where an option of
+// the window shows the same letter.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +11,8 @@
 #include "every_window.h"
 #include "forms/qor_form.h"
 #include "forms/run_state.h"
+#include "item_editor/editor_actions.h"
+#include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
 
 using every_window::Window;
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void enterElsewhereIsNoPress();
     void altLetterIsNoTyping_data();
     void altLetterIsNoTyping();
+    void itemEditorAccessKeysPressTheirButtons_data();
+    void itemEditorAccessKeysPressTheirButtons();
 };
 
 void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
@@ -146,6 +151,93 @@ void TstWindowKeys::enterElsewhereIsNoPress() {
     for (QSignalSpy* s : spies) QCOMPARE(s->count(), 0);
     qDeleteAll(spies);
     QCOMPARE(every_window::onlyOpenWindow(), form);
+}
+
+// The picker's options share letters with the buttons below them ("&Close
+// Range " and "S&crolls" with "&Cancel", "Shiel&d" and "Pow&ders" with
+// "&Done", "&Hands" and "S&hrubbery" with "&Help", "&Samurai" and "&Special
+// Items" with "&Settings"). On every tab the key is the button's.
+void TstWindowKeys::itemEditorAccessKeysPressTheirButtons_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");   // the window open afterwards
+    const char* const tabs[] = {"Weapons", "Armor", "Items"};
+    const struct {
+        Qt::Key key;
+        const char* button;
+        const char* after;
+    } buttons[] = {
+        {Qt::Key_H, "Help", "Qor_item"},
+        {Qt::Key_S, "Settings", "Qor_item"},
+        {Qt::Key_C, "Cancel", "Qor_choose_char"},
+        {Qt::Key_D, "Done", "Qor_choose_char"},
+    };
+    for (int tab = 1; tab <= 3; ++tab) {
+        for (const auto& b : buttons) {
+            QTest::addRow("%s tab, %s", tabs[tab - 1], b.button)
+                << tab << int(b.key) << QString::fromLatin1(b.button) << QString::fromLatin1(b.after);
+        }
+    }
+}
+
+void TstWindowKeys::itemEditorAccessKeysPressTheirButtons() {
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, after);
+
+    EditorWorld world;
+    every_window::install(world);
+    auto* editor = qobject_cast<Qor_item*>(every_window::open(every_window::ItemEditor));
+    QVERIFY(editor);
+    actions::clickTab(editor, tab);
+    // A placed item, which only Done writes.
+    actions::doubleClickEntry(editor, 0);
+    const QByteArray before = qor::SavedGameImage;
+    const int options[] = {Qor_item::WeaponOptions, Qor_item::ArmorOptions, Qor_item::ItemOptions};
+    auto checkedOption = [&] {
+        for (int i = 0; i < options[tab - 1]; ++i)
+            if (actions::option(editor, tab, i)->isChecked()) return i;
+        return -1;
+    };
+    const int checkedBefore = checkedOption();
+
+    QSignalSpy clicks(editor->findChild<QPushButton*>(button), &QAbstractButton::clicked);
+    ScriptedAnswers boxes;
+    if (button == QLatin1String("Help")) {
+        boxes.expect(QStringLiteral("Select the item to change (on the right)\n\n"
+                                    "Then double click the item to replace it with (on the left)"),
+                     64);
+    }
+    // The settings dialog is closed as soon as it shows; the editor waits
+    // for it inside the click.
+    bool dialogShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->inherits("Qor_settings")) {
+                dialogShown = true;
+                w->close();
+            }
+        }
+    });
+    closer.start(10);
+    QTest::keyClick(editor, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(clicks.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closer.stop();
+
+    QVERIFY(boxes.allShown());
+    QCOMPARE(dialogShown, button == QLatin1String("Settings"));
+    QWidget* open = every_window::onlyOpenWindow();
+    QVERIFY(open);
+    QCOMPARE(QString::fromLatin1(open->metaObject()->className()), after);
+    QCOMPARE(qor::SavedGameImage != before, button == QLatin1String("Done"));
+    if (open == editor) {
+        // The option of the same letter was not chosen on the way.
+        QCOMPARE(checkedOption(), checkedBefore);
+    }
 }
 
 QTEST_MAIN(TstWindowKeys)
