@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/gui/option_button.h"
@@ -230,6 +231,18 @@ void Qor_settings::Form_Paint() {
     const QPoint target(CentredEdge(platform::ScreenWidthPixels(), kHalfWidth, platform::TwipsPerPixelX()),
                         CentredEdge(platform::ScreenHeightPixels(), kHalfHeight, platform::TwipsPerPixelY()));
     if (pos() != target) move(target);
+}
+
+void Qor_settings::changeEvent(QEvent* event) {
+    QorForm::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // Once the window system has finished minimizing it.
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & Qt::WindowMinimized) || isUnloading()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    });
 }
 
 void Qor_settings::paintEvent(QPaintEvent* event) {

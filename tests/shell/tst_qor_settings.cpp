@@ -137,6 +137,7 @@ private Q_SLOTS:
     void centredOnPaint();
     void openerDisabledUntilDone();
     void windowManagerCloseCopiesNothing();
+    void minimizedComesBack();
     void leavingStoresOnlyOnExit_data();
     void leavingStoresOnlyOnExit();
     void itemEditorRedrawsAfterDone_data();
@@ -711,6 +712,28 @@ void TestQorSettings::windowManagerCloseCopiesNothing() {
     QVERIFY(!qor::SettingsCaller);
     QCOMPARE(qor::NewItemQuantity, QStringLiteral("250"));
     QCOMPARE(qor::SortAlphabetically, false);
+}
+
+// A window manager that offers to minimize it all the same: the dialog comes
+// back as it was, in front of its opener, which still waits for it.
+void TestQorSettings::minimizedComesBack() {
+    ShellFixture f;
+    f.apply();
+    qor::NewItemQuantity = QStringLiteral("250");
+    ScriptedAnswers none;
+    Qor_choose_file* chooser = nullptr;
+    Qor_settings* d = openDialog(&chooser);
+    QVERIFY(d);
+    QTest::mouseClick(d->Option1[1], Qt::LeftButton);
+    d->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!(d->windowState() & Qt::WindowMinimized));
+    QVERIFY(d->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QVERIFY(!chooser->isEnabled());
+    QVERIFY(d->Option1[1]->isChecked());
+    QTest::mouseClick(d->Setting_change, Qt::LeftButton);
+    QVERIFY(chooser->isEnabled());
+    QCOMPARE(qor::NewItemQuantity, QStringLiteral("0"));
 }
 
 void TestQorSettings::leavingStoresOnlyOnExit_data() {
