@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <cmath>
 
+#include "platform/gui/never_minimized.h"
 #include "platform/gui/option_button.h"
 #include "platform/gui/press_guard.h"
 #include "platform/gui/screen_metrics.h"
@@ -58,6 +58,8 @@ Qor_settings::Qor_settings()
           platform::PressGuard::DoubleClicks::Guard)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Change Settings"));
+    // Its opener waits disabled: a window manager's minimize would hide it.
+    platform::keepFromMinimizing(this);
     setFixedSize(kWidth, kHeight);
 
     ts_Settings = new platform::TabStrip(this);
@@ -231,18 +233,6 @@ void Qor_settings::Form_Paint() {
     const QPoint target(CentredEdge(platform::ScreenWidthPixels(), kHalfWidth, platform::TwipsPerPixelX()),
                         CentredEdge(platform::ScreenHeightPixels(), kHalfHeight, platform::TwipsPerPixelY()));
     if (pos() != target) move(target);
-}
-
-void Qor_settings::changeEvent(QEvent* event) {
-    QorForm::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
-    // Once the window system has finished minimizing it.
-    QTimer::singleShot(0, this, [this] {
-        if (!(windowState() & Qt::WindowMinimized) || isUnloading()) return;
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-        activateWindow();
-    });
 }
 
 void Qor_settings::paintEvent(QPaintEvent* event) {

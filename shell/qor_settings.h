@@ -56,11 +56,6 @@ public:
 protected:
     bool QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;
-    // The dialog has no minimize box, but a window manager may offer to
-    // minimize it all the same: it comes straight back, since its opener
-    // stays disabled until it closes and would be left with nothing to
-    // bring it back by.
-    void changeEvent(QEvent* event) override;
 
 private:
     // Frame1 to Frame5, in tab order.

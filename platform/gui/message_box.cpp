@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/gui/never_minimized.h"
 #include "platform/messages.h"
 
 namespace platform {
@@ -96,6 +97,7 @@ Answer showBox(const QString& text, int style) {
         new QuorlinBox(iconOf(style), QStringLiteral("Quorlin"), text, QMessageBox::NoButton, window);
     // The text is shown as written, never read as markup ("<" in a file name).
     box->setTextFormat(Qt::PlainText);
+    keepFromMinimizing(box);
     QList<QPushButton*> added;
     for (QMessageBox::StandardButton b : set.buttons) added.append(box->addButton(b));
     const int defaultIndex = (style >> 8) & 3;

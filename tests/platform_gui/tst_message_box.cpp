@@ -2,6 +2,8 @@
 // each button and key, and the focus given back to the window underneath.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +108,40 @@ private Q_SLOTS:
         QTimer::singleShot(50, [window] { delete window; });
         QCOMPARE(platform::MsgBox("Do you wish to save your changes to the current file?", 51), Answer::Cancel);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A window manager that offers to minimize a box all the same: the box
+    // comes straight back, so the program is never left waiting on a box
+    // that cannot be seen.
+    void minimizedBoxComesBack() {
+        bool minimized = false;
+        bool cameBack = false;
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(10);
+        int tries = 0;
+        QObject::connect(timer, &QTimer::timeout, timer, [&] {
+            if (++tries > 500) {   // bounded: the test fails below
+                timer->stop();
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (!minimized) {
+                minimized = true;
+                box->setWindowState(Qt::WindowMinimized);
+                return;
+            }
+            if (box->windowState() & Qt::WindowMinimized) return;
+            cameBack = true;
+            timer->stop();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        timer->start();
+        QCOMPARE(platform::MsgBox("Unable to load character portraits", 16), Answer::Ok);
+        timer->deleteLater();
+        QVERIFY(minimized);
+        QVERIFY(cameBack);
     }
 
     void focusComesBackToTheWindow() {
