@@ -425,8 +425,6 @@ void TestQorSettings::amountChecks() {
     }
 }
 
-// After an accepted amount the box is disabled and out of the tab order;
-// choosing the amount option again brings it back with the focus.
 void TestQorSettings::refusedAmountFallsBackToTheLoadedOne_data() {
     QTest::addColumn<bool>("activeAtLoad");
     QTest::newRow("activated after its load") << false;
@@ -466,6 +464,8 @@ void TestQorSettings::refusedAmountFallsBackToTheLoadedOne() {
     QCOMPARE(d->Qty->selectedText(), QStringLiteral("37"));
 }
 
+// After an accepted amount the box is disabled and out of the tab order;
+// choosing the amount option again brings it back with the focus.
 void TestQorSettings::amountAgainAfterAccepted() {
     ShellFixture f;
     f.apply();
