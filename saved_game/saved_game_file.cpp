@@ -1,8 +1,11 @@
 #include "saved_game/saved_game_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include "saved_game/disk_file.h"
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -15,6 +18,14 @@ namespace qor {
 namespace {
 
 SavedGameFile::Fault fault = SavedGameFile::Fault::None;
+
+// A file the user lets this program change: an ordinary file not marked
+// read-only (it is open for writing already).
+std::optional<DiskFileStatus> changeable(const DiskFile& file) {
+    std::optional<DiskFileStatus> s = file.status();
+    if (!s || !s->regular || !s->ownerMayWrite) return std::nullopt;
+    return s;
+}
 
 // QFileDevice::flush only hands Qt's buffer to the system; this asks the
 // system to put the bytes on the disk.
@@ -61,10 +72,19 @@ QString saveTarget(const QString& path) {
     return at.canonicalFilePath();
 }
 
+// A drive's folder may be given relative to where the program started.
+bool isAbsolute(const QString& nativePath) {
+#if defined(Q_OS_WIN)
+    return QDir::isAbsolutePath(nativePath);
+#else
+    return nativePath.startsWith(QLatin1Char('/'));
+#endif
+}
+
 }  // namespace
 
 SavedGameFile::SavedGameFile(const QString& nativePath)
-    : path_(nativePath.isEmpty() ? QString() : QFileInfo(nativePath).absoluteFilePath()) {}
+    : path_(nativePath.isEmpty() || isAbsolute(nativePath) ? nativePath : QFileInfo(nativePath).absoluteFilePath()) {}
 
 void SavedGameFile::setFaultForTests(Fault f) { fault = f; }
 
@@ -73,13 +93,14 @@ bool SavedGameFile::mayWrite(const QString& nativePath) {
     return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
-std::optional<QByteArray> SavedGameFile::readWhole(qint64 length) const {
-    if (!isOpen() || length < 0 || fault == Fault::RefuseOpen || !mayWrite(path_)) return std::nullopt;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return std::nullopt;
-    QByteArray bytes = file.read(length);
-    if (fault == Fault::ShortRead && !bytes.isEmpty()) bytes.chop(1);
-    if (bytes.size() != length) return std::nullopt;
+std::optional<QByteArray> SavedGameFile::readWhole(qint64 maxLength) const {
+    if (!isOpen() || fault == Fault::RefuseOpen) return std::nullopt;
+    const DiskFile file = DiskFile::open(path_, DiskFile::Access::ReadWrite);
+    const std::optional<DiskFileStatus> s = changeable(file);
+    if (!s || s->size > maxLength) return std::nullopt;
+    std::optional<QByteArray> bytes = file.readAt(0, s->size);
+    if (bytes && fault == Fault::ShortRead && !bytes->isEmpty()) bytes->chop(1);
+    if (!bytes || bytes->size() != s->size) return std::nullopt;
     return bytes;
 }
 

@@ -4,7 +4,7 @@
 //
 // No handle is held between the two. The load opens the file for reading
 // and writing, so that a file the user may not change is refused at once,
-// reads it and closes it again. The save writes the whole image to
+// reads it through that handle and closes it again. The save writes the whole image to
 // a new file beside the saved game, puts it on the disk and only then
 // renames it over the saved game, so the file at that path is at every
 // moment either the old one or the new one, and whatever now stands at the
@@ -27,10 +27,13 @@ public:
     const QString& path() const { return path_; }
     void close() { path_.clear(); }
 
-    // Exactly `length` bytes from the first; empty optional when the file is
-    // protected (see mayWrite), cannot be opened for reading and writing, or
-    // is shorter.
-    std::optional<QByteArray> readWhole(qint64 length) const;
+    // The whole file, read through the one handle opened for reading and
+    // writing; empty optional when it is no ordinary file, is longer than
+    // maxLength, cannot be opened for reading and writing, is marked
+    // read-only or cannot be read whole. The owner's write permission is the
+    // read-only mark, and is respected also by an administrator, whom the
+    // system itself would let write.
+    std::optional<QByteArray> readWhole(qint64 maxLength) const;
 
     // Replaces the file at the path by one holding exactly `data`: a symbolic
     // link is followed and its target replaced; the old file's permission
