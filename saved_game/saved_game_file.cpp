@@ -104,6 +104,18 @@ std::optional<QByteArray> SavedGameFile::readWhole(qint64 maxLength) const {
     return bytes;
 }
 
+// Opened as the save opens it: a file it could not write over is not asked
+// about, since the save then refuses it with its own message.
+bool SavedGameFile::holdsOtherBytesThan(const QByteArray& bytes) const {
+    if (!isOpen()) return false;
+    const DiskFile file = DiskFile::open(path_, DiskFile::Access::ReadWrite);
+    const std::optional<DiskFileStatus> s = changeable(file);
+    if (!s) return false;
+    if (s->size != bytes.size()) return true;
+    const std::optional<QByteArray> now = file.readAt(0, s->size);
+    return !now || *now != bytes;
+}
+
 // Until commit() the saved game itself is not touched; a QSaveFile that goes
 // out of scope uncommitted removes its new file again.
 bool SavedGameFile::writeWhole(const QByteArray& data) const {

@@ -35,6 +35,14 @@ public:
     // system itself would let write.
     std::optional<QByteArray> readWhole(qint64 maxLength) const;
 
+    // Whether the file at the path now holds other bytes than these: another
+    // length or any other byte, or it cannot be read whole to tell. False
+    // when it holds exactly these bytes (the same file or a copy), and when
+    // it is gone, which the save makes anew, or is none the save could write
+    // over (a folder, a link that leads nowhere, a file that cannot be opened
+    // for reading and writing or is marked read-only), which the save refuses.
+    bool holdsOtherBytesThan(const QByteArray& bytes) const;
+
     // Replaces the file at the path by one holding exactly `data`: a symbolic
     // link is followed and its target replaced; the old file's permission
     // bits (and, where this process may set them, its owner and group) are

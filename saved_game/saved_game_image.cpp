@@ -61,8 +61,20 @@ bool Fileloaded(const QString& fileName) {
     return true;
 }
 
+QString ChangedByAnotherProgramQuestion() {
+    return QStringLiteral("The saved game was changed by another program since it was opened here. "
+                          "Replace it with your changes?");
+}
+
+// The bytes at the path are compared with those loaded (a successful save
+// closes the file, so these are also the bytes saved last): a newer game
+// written there meanwhile, by the game itself or another run of this
+// program, is replaced only when the user says so.
 bool WriteSavedGame() {
     SavedGameFile& file = openFile();
+    if (file.isOpen() && file.holdsOtherBytesThan(SavedGameImageAtLoad) &&
+        platform::MsgBox(ChangedByAnotherProgramQuestion(), platform::StyleYesNo) != platform::Answer::Yes)
+        return false;
     if (!file.isOpen() || !file.writeWhole(SavedGameImage)) {
         platform::MsgBox(QStringLiteral("Error saving changes to SAVE GAME file"), platform::StyleStop);
         return false;
