@@ -49,7 +49,13 @@ bool LoadedGame::apply(Change change) {
     case Change::MadeReadOnly:
         return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
                                                QFileDevice::ReadOther);
+    case Change::MadeUnreadable: return QFile::setPermissions(file, QFileDevice::WriteOwner | QFileDevice::WriteUser);
     case Change::FolderGone: return QDir(native(QStringLiteral("SAVES"))).removeRecursively();
+    case Change::ReplacedBySelfLoop:
+        return QFile::remove(native(name)) && QFile::link(QStringLiteral("GAME1.SGM"), native(name));
+    case Change::ReplacedByLoopOfTwo:
+        return QFile::remove(native(name)) && QFile::link(QStringLiteral("LOOP.SGM"), native(name)) &&
+               QFile::link(QStringLiteral("GAME1.SGM"), native(QStringLiteral("SAVES/LOOP.SGM")));
     }
     return false;
 }

@@ -20,7 +20,10 @@ enum class Change {
     CutShort,
     ReplacedByFolder,
     MadeReadOnly,
+    MadeUnreadable,
     FolderGone,
+    ReplacedBySelfLoop,    // the name becomes a symbolic link to itself
+    ReplacedByLoopOfTwo,   // two links that lead to each other
 };
 
 // C:\SAVES\GAME1.SGM, a party of 6 in 5,000 bytes, loaded, and seven bytes

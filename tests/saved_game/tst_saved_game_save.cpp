@@ -16,6 +16,7 @@
 
 #include "loaded_game.h"
 #include "saved_game/saved_game_image.h"
+#include "support/restricted_folder.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -49,10 +50,14 @@ private Q_SLOTS:
         QTest::newRow("replaced by a folder") << false << int(Change::ReplacedByFolder) << false << false;
         QTest::newRow("made read-only") << false << int(Change::MadeReadOnly) << false << false;
         QTest::newRow("folder gone") << false << int(Change::FolderGone) << false << false;
+        QTest::newRow("replaced by a link to itself") << false << int(Change::ReplacedBySelfLoop) << false << false;
+        QTest::newRow("replaced by a loop of two links") << false << int(Change::ReplacedByLoopOfTwo) << false
+                                                         << false;
         QTest::newRow("link: its target replaced") << true << int(Change::None) << false << true;
         QTest::newRow("link: target replaced by another copy") << true << int(Change::ReplacedByCopy) << true << true;
         QTest::newRow("link: target gone") << true << int(Change::Deleted) << false << false;
         QTest::newRow("link: target made read-only") << true << int(Change::MadeReadOnly) << false << false;
+        QTest::newRow("link: made a link to itself") << true << int(Change::ReplacedBySelfLoop) << false << false;
     }
     void saveOverAChangedFile() {
         QFETCH(bool, throughLink);
@@ -60,7 +65,8 @@ private Q_SLOTS:
         QFETCH(bool, asks);
         QFETCH(bool, saved);
 #if defined(Q_OS_WIN)
-        if (throughLink) QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+        if (throughLink || Change(change) == Change::ReplacedBySelfLoop || Change(change) == Change::ReplacedByLoopOfTwo)
+            QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
 #endif
         LoadedGame g;
         QVERIFY(g.load(throughLink));
@@ -84,6 +90,7 @@ private Q_SLOTS:
             QVERIFY(!qor::SavedGameFileOpen());
             if (throughLink) QVERIFY(QFileInfo(g.native(g.name)).isSymLink());
         } else {
+            // Links that lead round stay links: nothing is made in their place.
             QCOMPARE(g.contents(), before);
             QCOMPARE(QFileInfo(g.native(g.real)).permissions(), modeBefore);
             QCOMPARE(qor::SavedGameImageAtLoad, g.game.bytes());
@@ -112,22 +119,33 @@ private Q_SLOTS:
         QTest::newRow("one byte written over, No") << int(Change::WrittenOver) << no << false;
         QTest::newRow("grown, No") << int(Change::Grown) << no << false;
         QTest::newRow("cut short, Yes") << int(Change::CutShort) << yes << true;
+        QTest::newRow("made unreadable: no question, refused") << int(Change::MadeUnreadable) << none << false;
     }
     void changedByAnotherProgram() {
         QFETCH(int, change);
         QFETCH(int, answer);
         QFETCH(bool, saved);
+        // Root reads any file: the unreadable one is made and saved as an
+        // ordinary user.
+        const bool asUser = Change(change) == Change::MadeUnreadable;
         LoadedGame g;
-        QVERIFY(g.load());
+        OrdinaryUser user;   // left before the folder goes
+        if (asUser && !user.isValid()) QSKIP(qPrintable(user.whyNot()));
+        QVERIFY(g.write());
+        if (asUser) QVERIFY(OrdinaryUser::giveTree(g.folder.rootFolder()) && user.enter());
+        QVERIFY(g.loadAndEdit());
+        QVERIFY(user.leave());
         QVERIFY(g.apply(Change(change)));
         const FolderContents before = g.contents();
 
         {
+            if (asUser) QVERIFY(user.enter());
             ScriptedAnswers boxes;
             if (answer) boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer(answer));
             if (!saved && !answer) boxes.expect(SaveError, 16);
             QCOMPARE(qor::WriteSavedGame(), saved);
         }
+        QVERIFY(user.leave());
 
         QCOMPARE(qor::SavedGameImage, g.edited);
         if (saved) {
