@@ -9,8 +9,10 @@ bool AskSaveOnClose() {
     if (platform::MsgBox(QStringLiteral("Do you wish to save your current changes first?"), platform::StyleYesNo) !=
         platform::Answer::Yes)
         return true;
-    // A failed save keeps the window open with the edits, after the save's own
-    // message; only a save that went through ends the program here.
+    // A save that did not happen keeps the window open with the edits: one
+    // that failed, after the save's own message, and one the user called off
+    // at the question of a file changed by another program, since ending the
+    // program would lose them. Only a save that went through ends it here.
     if (!WriteSavedGame()) return false;
     platform::EndProgram();
     return true;

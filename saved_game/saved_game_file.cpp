@@ -1,106 +1,178 @@
 #include "saved_game/saved_game_file.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <algorithm>
 
-#if defined(Q_OS_WIN)
-#include <io.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "saved_game/disk_file.h"
 
 namespace qor {
 namespace {
 
+using Access = DiskFile::Access;
+using Refusal = DiskFile::Refusal;
+
 SavedGameFile::Fault fault = SavedGameFile::Fault::None;
 
-// QFileDevice::flush only hands Qt's buffer to the system; this asks the
-// system to put the bytes on the disk.
-bool syncToDisk(QFileDevice& file) {
-    const int handle = file.handle();
-    if (handle < 0) return false;
-#if defined(Q_OS_WIN)
-    return _commit(handle) == 0;
-#else
-    return ::fsync(handle) == 0;
-#endif
+// A file written over in place is read first, to be put back if the write
+// fails. One that another program made far longer than any saved game since
+// the load is not read into memory for that, and is not written over.
+constexpr qint64 LongestToPutBack = qint64(1) << 24;
+
+// A file the user lets this program change: an ordinary file not marked
+// read-only (it is open for writing already).
+std::optional<DiskFileStatus> changeable(const DiskFile& file) {
+    std::optional<DiskFileStatus> s = file.status();
+    if (!s || !s->regular || !s->ownerMayWrite) return std::nullopt;
+    return s;
 }
 
-// The new file is made by this process, so it would get this process's
-// default permissions and owner. It takes the old file's instead: the
-// permission bits always, the owner and group where the system allows it
-// (an administrator saving another user's game); otherwise it stays this
-// user's, as a file written by this user. (On Windows the only bit that
-// matters, read-only, refuses the save before this point.)
-bool takeOverAttributes(QSaveFile& out, const QString& oldPath) {
-#if defined(Q_OS_WIN)
-    Q_UNUSED(out);
-    Q_UNUSED(oldPath);
-    return true;
-#else
-    struct stat old {};
-    if (::stat(QFile::encodeName(oldPath).constData(), &old) != 0) return true;   // made anew
-    const int handle = out.handle();
-    if (handle < 0 || ::fchmod(handle, old.st_mode & 0777) != 0) return false;
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-        const int ignored = ::fchown(handle, old.st_uid, old.st_gid);
-        Q_UNUSED(ignored);
+// "GAME1.SGM.k3X9aQ": a name beside the saved game that no file has yet.
+QString newNameBeside(const QString& path) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = path + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+    return name;
+}
+
+enum class Replaced { Done, Failed, NotHere };
+
+// The complete-or-nothing save: a new file beside the old one takes the
+// bytes and the old one's attributes, is put on the disk and renamed over
+// it. `old` is the open old file, if there is one; it is closed before the
+// rename, which Windows would otherwise refuse. NotHere when the folder
+// takes no new file or does not let the old one be replaced, before the old
+// file was touched.
+Replaced replaceByNewFile(const QString& target, const QByteArray& data, DiskFile& old,
+                          const std::optional<DiskFileStatus>& was) {
+    QString temporary;
+    DiskFile out;
+    for (int attempt = 0; attempt < 16 && !out.isOpen(); ++attempt) {
+        temporary = newNameBeside(target);
+        // Nobody else may read it before it has the old file's permissions.
+        out = DiskFile::create(temporary, was ? 0600 : 0666);
+        if (out.refusal() != Refusal::Exists) break;
     }
-    return true;
-#endif
+    if (!out.isOpen()) return out.refusal() == Refusal::NotAllowed ? Replaced::NotHere : Replaced::Failed;
+
+    const auto giveUp = [&] {
+        out.close();
+        DiskFile::remove(temporary);
+        return Replaced::Failed;
+    };
+    if (was && !out.takeAttributes(*was)) return giveUp();
+    const QByteArray toWrite = fault == SavedGameFile::Fault::ShortWrite && !data.isEmpty() ? data.chopped(1) : data;
+    if (out.writeAt(0, toWrite) != data.size()) return giveUp();
+    if (fault == SavedGameFile::Fault::FailedFlush || !out.sync()) return giveUp();
+    if (!out.close()) return giveUp();
+    if (fault == SavedGameFile::Fault::FailedRename) return giveUp();
+    old.close();
+    const Refusal renamed = DiskFile::renameOver(temporary, target);
+    if (renamed == Refusal::None) return Replaced::Done;
+    DiskFile::remove(temporary);
+    return renamed == Refusal::NotAllowed && was ? Replaced::NotHere : Replaced::Failed;
 }
 
-// Where the bytes go: a symbolic link stays a link and its target is
-// replaced. A link that leads nowhere (its target gone, or a loop) is no
-// place to save to.
-QString saveTarget(const QString& path) {
-    const QFileInfo at(path);
-    if (!at.isSymbolicLink()) return path;
-    return at.canonicalFilePath();
+// Puts back the old bytes over what a failed write in place changed: the
+// first `changedUpTo` bytes, and the old length.
+void putBack(DiskFile& file, const QByteArray& old, qint64 changedUpTo) {
+    file.writeAt(0, old.left(changedUpTo));
+    const std::optional<DiskFileStatus> now = file.status();
+    if (!now || now->size != old.size()) file.truncate(old.size());
+    file.sync();
+}
+
+// The whole image over the open file from its first byte, a longer file cut
+// to the image's length, and the file put on the disk; its old bytes are
+// read first so that a write that fails partway can be undone.
+bool writeInPlace(DiskFile& file, const DiskFileStatus& was, const QByteArray& data) {
+    if (was.size > LongestToPutBack) return false;
+    const std::optional<QByteArray> old = file.readAt(0, was.size);
+    if (!old || old->size() != was.size) return false;
+
+    const QByteArray toWrite = fault == SavedGameFile::Fault::ShortWrite && !data.isEmpty() ? data.chopped(1) : data;
+    const qint64 written = file.writeAt(0, toWrite);
+    bool done = written == data.size();
+    bool cut = false;
+    if (done && old->size() > data.size()) {
+        cut = file.truncate(data.size());
+        done = cut;
+    }
+    done = done && fault != SavedGameFile::Fault::FailedFlush && file.sync();
+    if (done) {
+        const std::optional<DiskFileStatus> now = file.status();
+        done = now && now->size == data.size();
+    }
+    if (done) return true;
+    putBack(file, *old, cut ? old->size() : std::min<qint64>(written, old->size()));
+    return false;
+}
+
+// A drive's folder may be given relative to where the program started.
+bool isAbsolute(const QString& nativePath) {
+#if defined(Q_OS_WIN)
+    return QDir::isAbsolutePath(nativePath);
+#else
+    return nativePath.startsWith(QLatin1Char('/'));
+#endif
 }
 
 }  // namespace
 
 SavedGameFile::SavedGameFile(const QString& nativePath)
-    : path_(nativePath.isEmpty() ? QString() : QFileInfo(nativePath).absoluteFilePath()) {}
+    : path_(nativePath.isEmpty() || isAbsolute(nativePath) ? nativePath : QFileInfo(nativePath).absoluteFilePath()) {}
 
 void SavedGameFile::setFaultForTests(Fault f) { fault = f; }
 
-bool SavedGameFile::mayWrite(const QString& nativePath) {
-    const QFileInfo info(nativePath);
-    return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
-std::optional<QByteArray> SavedGameFile::readWhole(qint64 length) const {
-    if (!isOpen() || length < 0 || fault == Fault::RefuseOpen || !mayWrite(path_)) return std::nullopt;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return std::nullopt;
-    QByteArray bytes = file.read(length);
-    if (fault == Fault::ShortRead && !bytes.isEmpty()) bytes.chop(1);
-    if (bytes.size() != length) return std::nullopt;
+std::optional<QByteArray> SavedGameFile::readWhole(qint64 maxLength) const {
+    if (!isOpen() || fault == Fault::RefuseOpen) return std::nullopt;
+    const DiskFile file = DiskFile::open(path_, Access::ReadWrite);
+    const std::optional<DiskFileStatus> s = changeable(file);
+    if (!s || s->size > maxLength) return std::nullopt;
+    std::optional<QByteArray> bytes = file.readAt(0, s->size);
+    if (bytes && fault == Fault::ShortRead && !bytes->isEmpty()) bytes->chop(1);
+    if (!bytes || bytes->size() != s->size) return std::nullopt;
     return bytes;
 }
 
-// Until commit() the saved game itself is not touched; a QSaveFile that goes
-// out of scope uncommitted removes its new file again.
+// Opened as the save opens it: a file it could not write over is not asked
+// about, since the save then refuses it with its own message.
+bool SavedGameFile::holdsOtherBytesThan(const QByteArray& bytes) const {
+    if (!isOpen()) return false;
+    const DiskFile file = DiskFile::open(path_, Access::ReadWrite);
+    const std::optional<DiskFileStatus> s = changeable(file);
+    if (!s) return false;
+    if (s->size != bytes.size()) return true;
+    const std::optional<QByteArray> now = file.readAt(0, s->size);
+    return !now || *now != bytes;
+}
+
 bool SavedGameFile::writeWhole(const QByteArray& data) const {
     if (!isOpen()) return false;
-    const QString target = saveTarget(path_);
-    if (target.isEmpty()) return false;
-    const QFileInfo old(target);
-    if (old.exists() && (!old.isFile() || !mayWrite(target))) return false;
+    const DiskFile::Target target = DiskFile::followLinks(path_);
+    if (target.refusal != Refusal::None) return false;
 
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (!takeOverAttributes(out, target)) return false;
-    const QByteArray toWrite = fault == Fault::ShortWrite && !data.isEmpty() ? data.left(data.size() - 1) : data;
-    if (out.write(toWrite) != data.size()) return false;
-    if (!out.flush() || fault == Fault::FailedFlush || !syncToDisk(out)) return false;
-    if (fault == Fault::FailedRename) return false;
-    return out.commit();
+    DiskFile old = DiskFile::open(target.path, Access::ReadWrite);
+    std::optional<DiskFileStatus> was;
+    if (old.isOpen()) {
+        was = changeable(old);
+        if (!was) return false;
+        if (was->links > 1) return writeInPlace(old, *was, data);
+    } else if (old.refusal() != Refusal::Missing) {
+        return false;   // a folder, a file this user may not change, a read-only disk
+    }
+
+    switch (replaceByNewFile(target.path, data, old, was)) {
+    case Replaced::Done: return true;
+    case Replaced::Failed: return false;
+    case Replaced::NotHere: break;
+    }
+    if (!was) return false;   // gone, and the folder takes no new file in its place
+    if (!old.isOpen()) old = DiskFile::open(target.path, Access::ReadWrite);
+    was = changeable(old);
+    return was && writeInPlace(old, *was, data);
 }
 
 }  // namespace qor

@@ -1,7 +1,5 @@
 #include "saved_game/saved_game_image.h"
 
-#include <QFileInfo>
-
 #include "platform/drives.h"
 #include "platform/messages.h"
 #include "saved_game/party_scan.h"
@@ -38,17 +36,13 @@ void CloseSavedGameFile() { openFile().close(); }
 
 // Everything is read, scanned and checked into locals first; only a load that
 // found a party replaces the saved game held before, so a failure at any step
-// keeps the user's unsaved edits and the file they belong to.
+// keeps the user's unsaved edits and the file they belong to. The name is
+// resolved once, and the file's length, kind and read-only mark come from the
+// handle it is read through.
 bool Fileloaded(const QString& fileName) {
-    const QString nativePath = platform::drives::toNative(fileName);
-    if (nativePath.isEmpty()) return openError();
-    const QFileInfo info(nativePath);
-    if (!info.exists()) return openError();
-    const qint64 length = info.size();
-    if (length < 0 || length > MaxSavedGameLength) return openError();
-
-    SavedGameFile file(nativePath);
-    const std::optional<QByteArray> image = file.readWhole(length);
+    SavedGameFile file(platform::drives::toNative(fileName));
+    if (!file.isOpen()) return openError();
+    const std::optional<QByteArray> image = file.readWhole(MaxSavedGameLength);
     if (!image) return openError();
 
     const int partySize = ScanParty(*image);
@@ -63,12 +57,24 @@ bool Fileloaded(const QString& fileName) {
     SavedGameImage = *image;
     SavedGameImageAtLoad = *image;
     PartySize = partySize;
-    PartyStart = static_cast<int>(length) - CharacterRecordSize * partySize + 1;
+    PartyStart = int(image->size()) - CharacterRecordSize * partySize + 1;
     return true;
 }
 
+QString ChangedByAnotherProgramQuestion() {
+    return QStringLiteral("The saved game was changed by another program since it was opened here. "
+                          "Replace it with your changes?");
+}
+
+// The bytes at the path are compared with those loaded (a successful save
+// closes the file, so these are also the bytes saved last): a newer game
+// written there meanwhile, by the game itself or another run of this
+// program, is replaced only when the user says so.
 bool WriteSavedGame() {
     SavedGameFile& file = openFile();
+    if (file.isOpen() && file.holdsOtherBytesThan(SavedGameImageAtLoad) &&
+        platform::MsgBox(ChangedByAnotherProgramQuestion(), platform::StyleYesNo) != platform::Answer::Yes)
+        return false;
     if (!file.isOpen() || !file.writeWhole(SavedGameImage)) {
         platform::MsgBox(QStringLiteral("Error saving changes to SAVE GAME file"), platform::StyleStop);
         return false;

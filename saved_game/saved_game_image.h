@@ -36,9 +36,13 @@ bool Fileloaded(const QString& fileName);
 
 // Replaces the file at the path it was loaded from by the whole image
 // (saved_game_file.h) and closes it. Only then does the image count as
-// unchanged. On any failure: "Error saving changes to SAVE GAME file" (16);
-// image, copy, the open file and the file on disk as they were.
+// unchanged. When the file at the path no longer holds the bytes loaded
+// (another program wrote it since), asks ChangedByAnotherProgramQuestion
+// (52) first; No writes nothing and returns false without a further message.
+// On any failure: "Error saving changes to SAVE GAME file" (16); image,
+// copy, the open file and the file on disk as they were.
 bool WriteSavedGame();
+QString ChangedByAnotherProgramQuestion();
 
 // True while a saved game is open for its save (from a load until a save).
 // No handle is held: it is the path of the file loaded.
@@ -48,7 +52,8 @@ void CloseSavedGameFile();
 
 // The question of a window's close box. Returns true when the window may go
 // on closing (the program then ends); false when a save was asked for and
-// failed, so the window stays open. After a successful save it ends the
+// did not happen (it failed, or the user kept a file changed by another
+// program), so the window stays open with the changes. After a successful save it ends the
 // program at once (platform::EndProgram) and returns true.
 bool AskSaveOnClose();
 

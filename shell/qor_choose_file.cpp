@@ -218,8 +218,9 @@ void Qor_choose_file::Save_Click() {
     qor::LoadedFileIndex = 0;
 }
 
-// A write that failed has shown its message; the program stays, with the
-// changes, so that the save can be tried again.
+// A write that failed has shown its message, and No at the question of a
+// file changed by another program writes nothing; either way the program
+// stays, with the changes, so that the save can be tried again.
 void Qor_choose_file::SaveExit_Click() {
     if (!qor::WriteSavedGame()) return;
     qor::CloseSavedGameFile();

@@ -14,6 +14,8 @@ public:
 
     bool isValid() const { return ready_; }
     QString nativePath(const QString& name) const;
+    // The temporary folder above the drive's folder.
+    QString rootFolder() const { return drives_.rootFolder(); }
     bool write(const QString& name, const SavedGameBuilder& game);
     bool write(const QString& name, const QByteArray& bytes);
     QByteArray read(const QString& name) const;

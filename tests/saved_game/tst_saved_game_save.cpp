@@ -1,6 +1,7 @@
-// Saving over a saved game that changed on disk after its load, and saves
-// cut short: the file at the path holds either the whole new image or its
-// old bytes, nothing else is left in the folder, and only a save that went
+// Saving over a saved game that changed on disk after its load, the
+// question asked when another program wrote it meanwhile, and saves cut
+// short: the file at the path holds either the whole new image or its old
+// bytes, nothing else is left in the folder, and only a save that went
 // through makes the image unchanged.
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,9 @@
 #include <unistd.h>
 #endif
 
-#include "game_folder.h"
-#include "saved_game/field_codec.h"
+#include "loaded_game.h"
 #include "saved_game/saved_game_image.h"
-#include "support/folder_contents.h"
-#include "support/saved_game_builder.h"
+#include "support/restricted_folder.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -25,65 +24,6 @@ namespace {
 const QString SaveError = QStringLiteral("Error saving changes to SAVE GAME file");
 constexpr QFileDevice::Permissions ReadOnly =
     QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-
-// What happens to the saved game on disk between its load and its save.
-enum class Change { None, Deleted, RenamedAway, ReplacedByCopy, Grown, ReplacedByFolder, MadeReadOnly, FolderGone };
-
-// C:\SAVES\GAME1.SGM, a party of 6 in 5,000 bytes, loaded, and seven bytes
-// of its last member changed as an editor's Done changes them. With
-// `throughLink` the name is a symbolic link to SAVES\STORE\REAL.SGM.
-struct LoadedGame {
-    GameFolder folder;
-    SavedGameBuilder game{5000, 6};
-    QByteArray edited;
-    QString real = QStringLiteral("SAVES/GAME1.SGM");   // the file itself, below the drive's folder
-
-    bool load(bool throughLink) {
-        if (!folder.isValid()) return false;
-        if (throughLink) {
-            real = QStringLiteral("SAVES/STORE/REAL.SGM");
-            if (!folder.write(real, game) ||
-                !QFile::link(QStringLiteral("STORE/REAL.SGM"), folder.nativePath(QStringLiteral("SAVES/GAME1.SGM"))))
-                return false;
-        } else if (!folder.write(real, game)) {
-            return false;
-        }
-        if (!qor::Fileloaded(QStringLiteral("SAVES\\GAME1.SGM"))) return false;
-        qor::CharacterIndex = 5;
-        qor::CharacterOffset = 5 * qor::CharacterRecordSize;
-        qor::PutBytes(qor::MakeBytes(3000000, 4), 20, 4);   // Gold
-        qor::PutBytes(qor::MakeBytes(40, 2), 36, 2);        // Level
-        qor::PutBytes(QByteArray(1, char(18)), 368, 1);     // Strength
-        edited = qor::SavedGameImage;
-        return edited != game.bytes();
-    }
-
-    QString native(const QString& rel) const { return folder.nativePath(rel); }
-    FolderContents contents() const { return folderContents(folder.nativePath(QString())); }
-
-    bool apply(Change change) {
-        const QString file = native(real);
-        switch (change) {
-        case Change::None: return true;
-        case Change::Deleted: return QFile::remove(file);
-        case Change::RenamedAway: return QFile::rename(file, native(QStringLiteral("SAVES/BACKUP.SGM")));
-        case Change::ReplacedByCopy: {
-            // The game itself saving: another party under the same name.
-            SavedGameBuilder other(5000, 6);
-            other.setName(0, "OTHER");
-            return QFile::remove(file) && folder.write(real, other);
-        }
-        case Change::Grown: {
-            QFile f(file);
-            return f.open(QIODevice::Append) && f.write(QByteArray(700, 'T')) == 700;
-        }
-        case Change::ReplacedByFolder: return QFile::remove(file) && QDir().mkdir(file);
-        case Change::MadeReadOnly: return QFile::setPermissions(file, ReadOnly);
-        case Change::FolderGone: return QDir(native(QStringLiteral("SAVES"))).removeRecursively();
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -93,29 +33,40 @@ private Q_SLOTS:
     void init() { qor::ResetSavedGame(); }
     void cleanup() { qor::ResetSavedGame(); }
 
+    // The file at the path was changed, replaced or removed since the load;
+    // where its bytes are no longer those loaded the save asks first, and
+    // is answered Yes here.
     void saveOverAChangedFile_data() {
         QTest::addColumn<bool>("throughLink");
         QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("unchanged") << false << int(Change::None) << true;
-        QTest::newRow("deleted: made anew") << false << int(Change::Deleted) << true;
-        QTest::newRow("renamed away: made anew, the renamed one kept") << false << int(Change::RenamedAway) << true;
-        QTest::newRow("replaced by another copy") << false << int(Change::ReplacedByCopy) << true;
-        QTest::newRow("grown: no old tail") << false << int(Change::Grown) << true;
-        QTest::newRow("replaced by a folder") << false << int(Change::ReplacedByFolder) << false;
-        QTest::newRow("made read-only") << false << int(Change::MadeReadOnly) << false;
-        QTest::newRow("folder gone") << false << int(Change::FolderGone) << false;
-        QTest::newRow("link: its target replaced") << true << int(Change::None) << true;
-        QTest::newRow("link: target replaced by another copy") << true << int(Change::ReplacedByCopy) << true;
-        QTest::newRow("link: target gone") << true << int(Change::Deleted) << false;
-        QTest::newRow("link: target made read-only") << true << int(Change::MadeReadOnly) << false;
+        QTest::newRow("unchanged") << false << int(Change::None) << false << true;
+        QTest::newRow("deleted: made anew") << false << int(Change::Deleted) << false << true;
+        QTest::newRow("renamed away: made anew, the renamed one kept") << false << int(Change::RenamedAway) << false
+                                                                       << true;
+        QTest::newRow("replaced by another copy") << false << int(Change::ReplacedByCopy) << true << true;
+        QTest::newRow("grown: no old tail") << false << int(Change::Grown) << true << true;
+        QTest::newRow("replaced by a folder") << false << int(Change::ReplacedByFolder) << false << false;
+        QTest::newRow("made read-only") << false << int(Change::MadeReadOnly) << false << false;
+        QTest::newRow("folder gone") << false << int(Change::FolderGone) << false << false;
+        QTest::newRow("replaced by a link to itself") << false << int(Change::ReplacedBySelfLoop) << false << false;
+        QTest::newRow("replaced by a loop of two links") << false << int(Change::ReplacedByLoopOfTwo) << false
+                                                         << false;
+        QTest::newRow("link: its target replaced") << true << int(Change::None) << false << true;
+        QTest::newRow("link: target replaced by another copy") << true << int(Change::ReplacedByCopy) << true << true;
+        QTest::newRow("link: target gone") << true << int(Change::Deleted) << false << false;
+        QTest::newRow("link: target made read-only") << true << int(Change::MadeReadOnly) << false << false;
+        QTest::newRow("link: made a link to itself") << true << int(Change::ReplacedBySelfLoop) << false << false;
     }
     void saveOverAChangedFile() {
         QFETCH(bool, throughLink);
         QFETCH(int, change);
+        QFETCH(bool, asks);
         QFETCH(bool, saved);
 #if defined(Q_OS_WIN)
-        if (throughLink) QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+        if (throughLink || Change(change) == Change::ReplacedBySelfLoop || Change(change) == Change::ReplacedByLoopOfTwo)
+            QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
 #endif
         LoadedGame g;
         QVERIFY(g.load(throughLink));
@@ -125,6 +76,7 @@ private Q_SLOTS:
 
         {
             ScriptedAnswers boxes;
+            if (asks) boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer::Yes);
             if (!saved) boxes.expect(SaveError, 16);
             QCOMPARE(qor::WriteSavedGame(), saved);
         }
@@ -136,13 +88,84 @@ private Q_SLOTS:
             QCOMPARE(g.contents(), expected);
             QVERIFY(!qor::ImageChanged());
             QVERIFY(!qor::SavedGameFileOpen());
-            if (throughLink) QVERIFY(QFileInfo(g.native(QStringLiteral("SAVES/GAME1.SGM"))).isSymLink());
+            if (throughLink) QVERIFY(QFileInfo(g.native(g.name)).isSymLink());
         } else {
+            // Links that lead round stay links: nothing is made in their place.
             QCOMPARE(g.contents(), before);
             QCOMPARE(QFileInfo(g.native(g.real)).permissions(), modeBefore);
             QCOMPARE(qor::SavedGameImageAtLoad, g.game.bytes());
             QVERIFY(qor::ImageChanged());
             QVERIFY(qor::SavedGameFileOpen());   // still bound to its path: Save may be tried again
+        }
+    }
+
+    // Another program (the game, another run of this editor) wrote the saved
+    // game since it was loaded: the save asks before it replaces that newer
+    // game. A file that holds the bytes loaded, or is gone, asks nothing; nor
+    // does one the save refuses anyway, which keeps its failure message.
+    void changedByAnotherProgram_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("answer");   // 0: no question
+        QTest::addColumn<bool>("saved");
+        const int none = 0;
+        const int yes = int(platform::Answer::Yes);
+        const int no = int(platform::Answer::No);
+        QTest::newRow("unchanged: no question") << int(Change::None) << none << true;
+        QTest::newRow("replaced by the same bytes: no question") << int(Change::ReplacedBySameBytes) << none << true;
+        QTest::newRow("gone: no question, made anew") << int(Change::Deleted) << none << true;
+        QTest::newRow("replaced by another copy, Yes") << int(Change::ReplacedByCopy) << yes << true;
+        QTest::newRow("replaced by another copy, No") << int(Change::ReplacedByCopy) << no << false;
+        QTest::newRow("one byte written over, Yes") << int(Change::WrittenOver) << yes << true;
+        QTest::newRow("one byte written over, No") << int(Change::WrittenOver) << no << false;
+        QTest::newRow("grown, No") << int(Change::Grown) << no << false;
+        QTest::newRow("cut short, Yes") << int(Change::CutShort) << yes << true;
+        QTest::newRow("made unreadable: no question, refused") << int(Change::MadeUnreadable) << none << false;
+    }
+    void changedByAnotherProgram() {
+        QFETCH(int, change);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        // Root reads any file: the unreadable one is made and saved as an
+        // ordinary user.
+        const bool asUser = Change(change) == Change::MadeUnreadable;
+        LoadedGame g;
+        OrdinaryUser user;   // left before the folder goes
+        if (asUser && !user.isValid()) QSKIP(qPrintable(user.whyNot()));
+        QVERIFY(g.write());
+        if (asUser) QVERIFY(OrdinaryUser::giveTree(g.folder.rootFolder()) && user.enter());
+        QVERIFY(g.loadAndEdit());
+        QVERIFY(user.leave());
+        QVERIFY(g.apply(Change(change)));
+        const FolderContents before = g.contents();
+
+        {
+            if (asUser) QVERIFY(user.enter());
+            ScriptedAnswers boxes;
+            if (answer) boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer(answer));
+            if (!saved && !answer) boxes.expect(SaveError, 16);
+            QCOMPARE(qor::WriteSavedGame(), saved);
+        }
+        QVERIFY(user.leave());
+
+        QCOMPARE(qor::SavedGameImage, g.edited);
+        if (saved) {
+            FolderContents expected = before;
+            expected[g.real] = g.edited;
+            QCOMPARE(g.contents(), expected);
+            QVERIFY(!qor::ImageChanged());
+            QVERIFY(!qor::SavedGameFileOpen());
+            return;
+        }
+        // No writes nothing and shows nothing more; the edits stay, and the
+        // next save asks again.
+        QCOMPARE(g.contents(), before);
+        QVERIFY(qor::ImageChanged());
+        QVERIFY(qor::SavedGameFileOpen());
+        if (answer == int(platform::Answer::No)) {
+            ScriptedAnswers boxes;
+            boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer::Yes);
+            QVERIFY(qor::WriteSavedGame());
+            QCOMPARE(g.contents().value(g.real), g.edited);
         }
     }
 

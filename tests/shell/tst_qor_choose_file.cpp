@@ -547,22 +547,31 @@ void TestQorChooseFile::saveAndExitFailsStays() {
 // Save, Save & Exit and Yes at the close box's question, after the saved
 // game changed on disk since its load: the file at its path gets the whole
 // image, or on failure keeps its old bytes while the program keeps the
-// changes and the way to save them.
+// changes and the way to save them. Where another program wrote other bytes
+// there, each of the three asks first; No writes nothing, leaves nothing
+// and keeps the window, its changes and its Save buttons.
 void TestQorChooseFile::saveAfterTheFileChanged_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");   // to the question of a file changed by another program; 0: not asked
     QTest::addColumn<bool>("saved");
+    const int yes = int(platform::Answer::Yes);
+    const int no = int(platform::Answer::No);
     for (const char* way : {"Save", "Save & Exit", "close box"}) {
-        QTest::addRow("%s, replaced by another copy", way) << way << "replaced by another copy" << true;
-        QTest::addRow("%s, deleted", way) << way << "deleted" << true;
-        QTest::addRow("%s, made read-only", way) << way << "made read-only" << false;
-        QTest::addRow("%s, folder gone", way) << way << "folder gone" << false;
+        QTest::addRow("%s, unchanged", way) << way << "unchanged" << 0 << true;
+        QTest::addRow("%s, replaced by another copy, Yes", way) << way << "replaced by another copy" << yes << true;
+        QTest::addRow("%s, replaced by another copy, No", way) << way << "replaced by another copy" << no << false;
+        QTest::addRow("%s, replaced by the same bytes", way) << way << "replaced by the same bytes" << 0 << true;
+        QTest::addRow("%s, deleted", way) << way << "deleted" << 0 << true;
+        QTest::addRow("%s, made read-only", way) << way << "made read-only" << 0 << false;
+        QTest::addRow("%s, folder gone", way) << way << "folder gone" << 0 << false;
     }
 }
 
 void TestQorChooseFile::saveAfterTheFileChanged() {
     QFETCH(QString, way);
     QFETCH(QString, change);
+    QFETCH(int, answer);
     QFETCH(bool, saved);
     ShellFixture f;
     Qor_choose_file* w = chooserWithChanges(f, 1);
@@ -573,11 +582,16 @@ void TestQorChooseFile::saveAfterTheFileChanged() {
         SavedGameBuilder other(6000, 6);
         other.setName(0, "OTHER");
         QVERIFY(QFile::remove(file) && other.writeFile(file));
+    } else if (change == "replaced by the same bytes") {
+        const QByteArray loaded = f.fileBytes("SAVES/BBB.SGM");
+        QVERIFY(QFile::remove(file));
+        QFile copy(file);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(loaded) == loaded.size());
     } else if (change == "deleted") {
         QVERIFY(QFile::remove(file));
     } else if (change == "made read-only") {
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    } else {
+    } else if (change == "folder gone") {
         QVERIFY(QDir(folder).removeRecursively());
     }
     const FolderContents before = folderContents(f.drives().folderOf('C'));
@@ -586,7 +600,8 @@ void TestQorChooseFile::saveAfterTheFileChanged() {
     {
         ScriptedAnswers boxes;
         if (way == "close box") boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
-        if (!saved) boxes.expect("Error saving changes to SAVE GAME file", 16);
+        if (answer) boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer(answer));
+        if (!saved && !answer) boxes.expect("Error saving changes to SAVE GAME file", 16);
         if (way == "Save") QTest::mouseClick(w->Save, Qt::LeftButton);
         else if (way == "Save & Exit") QTest::mouseClick(w->SaveExit, Qt::LeftButton);
         else w->close();

@@ -37,6 +37,8 @@ public:
     void apply();
 
     QString folderOf(QChar letter) const;
+    // The temporary folder that holds every drive's folder.
+    QString rootFolder() const { return root_.path(); }
     bool isValid() const { return root_.isValid(); }
 
 private:
