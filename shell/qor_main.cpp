@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "items/item_table.h"
+#include "platform/gui/active_when_shown.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"
@@ -52,6 +53,7 @@ Qor_main::Qor_main() {
     setWindowTitle(QStringLiteral("Quorlin - Character Editor"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::activateWhenShown(this);
     setMouseTracking(true);
     setFixedSize(qor::TitleWidth, qor::TitleHeight);
 
