@@ -13,6 +13,7 @@
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"
 #include "shell/gui/hot_spot.h"
+#include "forms/gui/program_identity.h"
 #include "forms/qor_form.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
@@ -110,6 +111,8 @@ void Qor_main::Form_Load() {
     qor::BackgroundPicture = platform::LoadResPicture(QStringLiteral("greyback"));
     continuePicture_ = platform::LoadResPicture(QStringLiteral("Continue"));
     aboutPicture_ = platform::LoadResPicture(QStringLiteral("about"));
+    // The program's icon and desktop entry, for this window and every later one.
+    qor::SetProgramIdentity();
     // The title is up before the search can report, so that its message has
     // the program's window behind it.
     show();
