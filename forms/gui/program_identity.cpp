@@ -13,11 +13,16 @@ constexpr int kIconSides[] = {16, 24, 32, 48};
 
 QString DesktopEntryName() { return QStringLiteral("quorlin"); }
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int side : kIconSides)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/quorlin.png").arg(side), QSize(side, side));
-    return icon;
+const QIcon& ProgramIcon() {
+    // Read once: Qt decodes each picture as it is added. Kept to the end of
+    // the process, as pictures may not outlive the application object.
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon;
+        for (int side : kIconSides)
+            made->addFile(QStringLiteral(":/icons/%1x%1/apps/quorlin.png").arg(side), QSize(side, side));
+        return made;
+    }();
+    return *icon;
 }
 
 void SetProgramIdentity() {

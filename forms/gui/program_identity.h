@@ -11,8 +11,8 @@ namespace qor {
 // The desktop entry's name, without ".desktop"; also the icon's name there.
 QString DesktopEntryName();
 // The program's icon at the sizes that title bars and task bars take, from
-// the program's own resources.
-QIcon ProgramIcon();
+// the program's own resources; read on the first call.
+const QIcon& ProgramIcon();
 
 void SetProgramIdentity();
 
