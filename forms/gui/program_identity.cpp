@@ -19,7 +19,8 @@ const QIcon& ProgramIcon() {
     static const QIcon* const icon = [] {
         auto* made = new QIcon;
         for (int side : kIconSides)
-            made->addFile(QStringLiteral(":/icons/%1x%1/apps/quorlin.png").arg(side), QSize(side, side));
+            made->addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(side).arg(DesktopEntryName()),
+                          QSize(side, side));
         return made;
     }();
     return *icon;

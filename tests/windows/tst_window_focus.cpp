@@ -17,6 +17,7 @@
 #include "forms/run_state.h"
 #include "item_editor/editor_world.h"
 #include "platform/gui/option_button.h"
+#include "platform/messages.h"
 #include "saved_game/saved_game_image.h"
 #include "shell/gui/file_list_box.h"
 #include "shell/gui/settings_text_box.h"
@@ -28,7 +29,7 @@ using every_window::Window;
 
 namespace {
 
-// Where the focus is at the end of a way through a window.
+// Ways through a window at whose end the program moves the focus to a button.
 enum class Way {
     ContinueYes,
     ContinueCancel,
@@ -61,36 +62,37 @@ Window windowOf(Way way) {
 // none of them is a focus move by the keyboard (Tab, an access key), after
 // which Qt would draw the focus anyway. Returns the button that the program
 // gave the focus to.
-QPushButton* goThe(Way way, QorForm* form) {
-    auto question = [](const QString& text, platform::Answer answer) {
-        auto* boxes = new ScriptedAnswers;
-        boxes->expect(text, 51, answer);
-        return std::unique_ptr<ScriptedAnswers>(boxes);
-    };
+QPushButton* takeTheWay(Way way, QorForm* form) {
     // A click into the box, and Enter on what it holds.
     auto enter = [](QWidget* box) {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4));
         QTest::keyClick(box, Qt::Key_Return);
     };
     auto* files = qobject_cast<Qor_choose_file*>(form);
+    const platform::Answer answer =
+        way == Way::ContinueYes || way == Way::ExitYes || way == Way::ListYes ? platform::Answer::Yes
+                                                                               : platform::Answer::Cancel;
     switch (way) {
     case Way::ContinueYes:
     case Way::ContinueCancel: {
-        auto boxes = question(kSaveQuestion, way == Way::ContinueYes ? platform::Answer::Yes : platform::Answer::Cancel);
+        ScriptedAnswers boxes;
+        boxes.expect(kSaveQuestion, 51, answer);
         QTest::mouseClick(files->OK_Main, Qt::LeftButton);
-        return boxes->allShown() ? files->Save : nullptr;
+        return boxes.allShown() ? files->Save : nullptr;
     }
     case Way::ExitYes:
     case Way::ExitCancel: {
-        auto boxes = question(kSaveQuestion, way == Way::ExitYes ? platform::Answer::Yes : platform::Answer::Cancel);
+        ScriptedAnswers boxes;
+        boxes.expect(kSaveQuestion, 51, answer);
         QTest::mouseClick(files->Quit, Qt::LeftButton);
-        return boxes->allShown() ? files->SaveExit : nullptr;
+        return boxes.allShown() ? files->SaveExit : nullptr;
     }
     case Way::ListYes:
     case Way::ListCancel: {
-        auto boxes = question(kListQuestion, way == Way::ListYes ? platform::Answer::Yes : platform::Answer::Cancel);
+        ScriptedAnswers boxes;
+        boxes.expect(kListQuestion, 51, answer);
         QTest::mouseClick(files->File1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-        return boxes->allShown() ? files->Save : nullptr;
+        return boxes.allShown() ? files->Save : nullptr;
     }
     case Way::AmountEntered: {
         auto* dialog = qobject_cast<Qor_settings*>(form);
@@ -187,21 +189,20 @@ void TstWindowFocus::handOverGivesTheKeyboard() {
     // then. The item editor waits inside its Settings click until the
     // dialog has closed, so there the dialog is closed once seen.
     QString came;
-    QString focus;
+    bool focusInside = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
         QWidget* active = QApplication::activeWindow();
         if (!came.isEmpty() || !active || !active->inherits(qPrintable(to))) return;
         came = QString::fromLatin1(active->metaObject()->className());
-        QWidget* f = QApplication::focusWidget();
-        focus = f && f->window() == active ? f->objectName() + QLatin1Char(' ') + f->metaObject()->className()
-                                           : QStringLiteral("none");
+        QWidget* focus = QApplication::focusWidget();
+        focusInside = focus && focus->window() == active;
         if (from == every_window::ItemEditor) active->close();
     });
     watch.start(5);
     QTest::mouseClick(b, Qt::LeftButton);
     QTRY_COMPARE(came, to);
-    QVERIFY2(focus != QLatin1String("none"), "no control of the window has the focus");
+    QVERIFY2(focusInside, "no control of the window has the focus");
 }
 
 void TstWindowFocus::programFocusIsDrawn_data() {
@@ -231,7 +232,7 @@ void TstWindowFocus::programFocusIsDrawn() {
     QorForm* form = every_window::open(windowOf(way));
     QVERIFY(form);
 
-    QPushButton* button = goThe(way, form);
+    QPushButton* button = takeTheWay(way, form);
     QVERIFY(button);
     QVERIFY(form->isVisible() && !form->isUnloading());
     QCOMPARE(QApplication::focusWidget(), button);

@@ -21,8 +21,8 @@ namespace {
 // The icon as a desktop's menu shows it: the files installed beside the
 // desktop entry, one per size.
 QImage installedIcon(int side) {
-    return QImage(QStringLiteral(QUORLIN_RESOURCES_DIR "/icons/%1x%1/apps/%2.png").arg(side).arg(qor::DesktopEntryName()))
-        .convertToFormat(QImage::Format_ARGB32);
+    const QString file = QStringLiteral(QUORLIN_RESOURCES_DIR "/icons/%1x%1/apps/%2.png");
+    return QImage(file.arg(side).arg(qor::DesktopEntryName())).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Empty when `icon` is the program's own at the sizes of a title bar and a
