@@ -9,9 +9,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
-    // The installed desktop entry, quorlin.desktop, by which a desktop shows
-    // the program's windows with its name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorlin"));
     platform::installMessageBoxes();
     qor::EnterLaunchDirectory();
 

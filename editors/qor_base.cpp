@@ -9,6 +9,7 @@
 #include "forms/gui/click_label.h"
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
+#include "platform/gui/program_focus.h"
 #include "platform/messages.h"
 #include "forms/navigation.h"
 #include "saved_game/check_number.h"
@@ -158,7 +159,7 @@ void Qor_base::goldEnter() {
 void Qor_base::increaseEnter() {
     boxes_->check(qor::BoxIncrease);
     totalRule(true);
-    if (qor::EntryAccepted) BASE_OK->setFocus(Qt::OtherFocusReason);
+    if (qor::EntryAccepted) platform::moveFocusTo(BASE_OK);
     else boxes_->box(qor::BoxIncrease)->selectWholeText();
 }
 

@@ -7,6 +7,7 @@
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
 #include "editors/box_number.h"
+#include "platform/gui/program_focus.h"
 #include "platform/messages.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
@@ -121,7 +122,7 @@ void Qor_skills::Skills_Maximize_Click() {
         qor::MaximizeWarned = true;
         platform::MsgBox(MaximizeWarning, platform::StyleExclamation);
     }
-    Skills_OK->setFocus(Qt::OtherFocusReason);
+    platform::moveFocusTo(Skills_OK);
 }
 
 void Qor_skills::Skills_OK_Click() {

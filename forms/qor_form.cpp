@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "platform/gui/active_when_shown.h"
 #include "platform/gui/alt_letters.h"
 #include "platform/gui/button_keys.h"
 #include "saved_game/saved_game_image.h"
@@ -16,6 +17,7 @@ QPointer<QWidget> SettingsCaller;
 QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     new platform::ButtonKeys(this);
+    platform::activateWhenShown(this);
     platform::keepAltLettersOutOfTextBoxes();
     // Disabled text in the grey that Windows uses for it: the style's own
     // light grey vanishes on the grey background picture.

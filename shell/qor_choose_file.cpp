@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/drives.h"
+#include "platform/gui/program_focus.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"
@@ -170,7 +171,7 @@ void Qor_choose_file::Text1_Change() {
 
 void Qor_choose_file::BackToSave(QPushButton* button) {
     File1->selectIndex(qor::LoadedFileIndex);
-    button->setFocus(Qt::OtherFocusReason);
+    platform::moveFocusTo(button);
 }
 
 // Asked whenever the list is entered with changes not saved, whether or not

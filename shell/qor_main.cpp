@@ -8,10 +8,12 @@
 #include <cstring>
 
 #include "items/item_table.h"
+#include "platform/gui/active_when_shown.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"
 #include "shell/gui/hot_spot.h"
+#include "forms/gui/program_identity.h"
 #include "forms/qor_form.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
@@ -52,6 +54,7 @@ Qor_main::Qor_main() {
     setWindowTitle(QStringLiteral("Quorlin - Character Editor"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::activateWhenShown(this);
     setMouseTracking(true);
     setFixedSize(qor::TitleWidth, qor::TitleHeight);
 
@@ -108,6 +111,8 @@ void Qor_main::Form_Load() {
     qor::BackgroundPicture = platform::LoadResPicture(QStringLiteral("greyback"));
     continuePicture_ = platform::LoadResPicture(QStringLiteral("Continue"));
     aboutPicture_ = platform::LoadResPicture(QStringLiteral("about"));
+    // The program's icon and desktop entry, for this window and every later one.
+    qor::SetProgramIdentity();
     // The title is up before the search can report, so that its message has
     // the program's window behind it.
     show();

@@ -10,6 +10,7 @@
 #include "platform/gui/never_minimized.h"
 #include "platform/gui/option_button.h"
 #include "platform/gui/press_guard.h"
+#include "platform/gui/program_focus.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/gui/tab_strip.h"
 #include "platform/messages.h"
@@ -200,8 +201,6 @@ void Qor_settings::makeOptions(platform::OptionButton** options, const QStringLi
 
 void Qor_settings::Form_Load() {
     show();
-    // Opened by a click or a key, it takes the keyboard from its opener.
-    activateWindow();
     PathtoQor->setBoxText(qor::GamePath);
     Qty->setBoxText(QStringLiteral("1"));
     switch (qor::QuantityChoiceOf(qor::NewItemQuantity)) {
@@ -281,7 +280,7 @@ void Qor_settings::Qty_Enter() {
     }
     // Done takes the focus before the box is disabled, so that the focus
     // goes there directly; leaving the box checks the same text again.
-    Setting_change->setFocus(Qt::OtherFocusReason);
+    platform::moveFocusTo(Setting_change);
     Qty->setEnabled(false);
 }
 

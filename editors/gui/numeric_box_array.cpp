@@ -6,6 +6,7 @@
 #include "editors/box_number.h"
 #include "forms/qor_form.h"
 #include "platform/gui/press_guard.h"
+#include "platform/gui/program_focus.h"
 #include "saved_game/check_number.h"
 
 NumericBoxArray::NumericBoxArray(QorForm* form)
@@ -85,7 +86,7 @@ void NumericBoxArray::textChanged(int index) {
 
 void NumericBoxArray::moveOn(int index) {
     if (index + 1 < count()) boxes_.at(index + 1).box->setFocus(Qt::OtherFocusReason);
-    else if (done_) done_->setFocus(Qt::OtherFocusReason);
+    else if (done_) platform::moveFocusTo(done_);
 }
 
 bool NumericBoxArray::check(int index) {

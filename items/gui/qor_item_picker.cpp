@@ -58,6 +58,10 @@ void Qor_item::buildPicker() {
 }
 
 // The options stand in columns over the tab strip's page, option 0 first.
+// Each keeps its access key, also a letter that a button below shows too
+// ("&Close Range " and "&Cancel"): such a key presses neither, each press
+// moves the focus on to the other one, and an option that receives it is
+// selected and lists its items.
 void Qor_item::buildOptions(QFrame* frame, platform::OptionButton** options, int count, CategoryTab tab) {
     const QRect page = ItemTabStrip->pageArea();
     frame->setGeometry(page);

@@ -10,8 +10,10 @@
 #
 # The program runs as its own process on an Xvfb display of its own (a free
 # one, picked by Xvfb), with a temporary home, settings folder and drive C:,
-# and is driven by real key presses and mouse clicks through xdotool. Every
-# wait is bounded. On a failure a screenshot is left in the working folder.
+# and is driven by real key presses and mouse clicks through xdotool, with
+# no window manager: each window must take the keyboard by itself when it
+# comes, before any key is typed. Every wait is bounded. On a failure a
+# screenshot is left in the working folder.
 set -uo pipefail
 
 quorlin=${1:?usage: main_road.sh QUORLIN SAMPLE.SGM}
@@ -75,8 +77,15 @@ window() {  # window NAME-REGEX [GONE-ID]
     done
     return 1
 }
-# Gives a window the keyboard, as a window manager does when it comes up.
-focus() { timeout 10 xdotool windowfocus --sync "$1" || fail "window $1 took no focus"; }
+# The program gives each window it shows the keyboard itself, with no window
+# manager and no click: waits (bounded) until the X input focus is there.
+focused() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 did not get the keyboard (the focus is on $(xdotool getwindowfocus 2>/dev/null))"
+}
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "no click at $2,$3"; sleep 0.2; }
 keys() { xdotool key --delay 80 "$@" || fail "keys $*"; sleep 0.2; }
 # No message box is shown.
@@ -89,7 +98,7 @@ quorlin_pid=$!
 
 step="the start-up message (no game installed)"
 box=$(window '^Quorlin$') || fail "no message that the scenario database is missing"
-focus "$box"
+focused "$box"
 keys Return
 
 step="the title: Continue"
@@ -99,7 +108,7 @@ click "$title" 288 535                      # the Continue picture
 
 step="the file chooser: the saved-game folder"
 files=$(window '^Quorlin - Character Editor$' "$title") || fail "no file chooser"
-focus "$files"
+focused "$files"
 keys Tab Tab Tab                            # pattern box, file list, Continue, folders
 keys Down Return                            # c:\ then SAVEGAME
 step="the file chooser: load the saved game"
@@ -108,15 +117,15 @@ keys Return
 
 step="the character chooser: a member"
 party=$(window '^Quorlin - Character Editor$' "$files") || fail "no character chooser"
+focused "$party"
 no_box
 click "$party" 659 118                      # member 2's portrait
 [ "$(xdotool getwindowname "$party")" = "Quorlin - Editing: ORIANNE" ] || fail "member 2 not chosen"
-focus "$party"
 keys alt+a                                  # Base Statistics
 
 step="the base editor: Strength 77"
 editor=$(window '^Quorlin - Editing: ORIANNE$' "$party") || fail "no base editor"
-focus "$editor"
+focused "$editor"
 xdotool type --delay 80 77 || fail "typing"
 keys Tab
 no_box
@@ -124,12 +133,12 @@ keys alt+d                                  # Done
 
 step="the character chooser: Done"
 party=$(window '^Quorlin - Editing: ORIANNE$' "$editor") || fail "no character chooser after Done"
-focus "$party"
+focused "$party"
 keys alt+d
 
 step="the file chooser: Save, Exit"
 files=$(window '^Quorlin - Character Editor$' "$party") || fail "no file chooser after Done"
-focus "$files"
+focused "$files"
 keys alt+s
 no_box
 keys alt+x

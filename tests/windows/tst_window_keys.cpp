@@ -1,8 +1,8 @@
 // Enter and Space on a push button that has the focus press it, in every
 // window: the button's own action runs once, with its message or its
 // hand-over to the next window. Alt with a letter is an access key, never
-// typing. A command button's access key presses it, also where an option of
-// the window shows the same letter.
+// typing. A letter that a command button shares with an option presses
+// neither.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -12,6 +12,7 @@
 #include "forms/qor_form.h"
 #include "forms/run_state.h"
 #include "item_editor/editor_actions.h"
+#include "items/lists/category_lists.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
 
@@ -27,8 +28,10 @@ private Q_SLOTS:
     void enterElsewhereIsNoPress();
     void altLetterIsNoTyping_data();
     void altLetterIsNoTyping();
-    void itemEditorAccessKeysPressTheirButtons_data();
-    void itemEditorAccessKeysPressTheirButtons();
+    void itemEditorSharedLettersPressNothing_data();
+    void itemEditorSharedLettersPressNothing();
+    void itemEditorOwnLettersPressTheirButtons_data();
+    void itemEditorOwnLettersPressTheirButtons();
 };
 
 void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
@@ -153,91 +156,183 @@ void TstWindowKeys::enterElsewhereIsNoPress() {
     QCOMPARE(every_window::onlyOpenWindow(), form);
 }
 
+namespace {
+
+// Closes the settings dialog as soon as it shows (the editor waits for it
+// inside the Settings click), for as long as it lives.
+class SettingsDialogCloser {
+public:
+    SettingsDialogCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->inherits("Qor_settings")) {
+                    shown_ = true;
+                    w->close();
+                }
+            }
+        });
+        timer_.start(10);
+    }
+    bool shown() const { return shown_; }
+
+private:
+    QTimer timer_;
+    bool shown_ = false;
+};
+
+// The item editor on the tab given, with the first entry of the tab's list
+// placed into slot 0 (which only Done writes); the placed item's number.
+Qor_item* editorWithPlacedItem(int tab, int* placed) {
+    auto* editor = qobject_cast<Qor_item*>(every_window::open(every_window::ItemEditor));
+    if (!editor) return nullptr;
+    actions::clickTab(editor, tab);
+    *placed = editor->ItemListBox->itemData(0);
+    actions::doubleClickEntry(editor, 0);
+    return editor;
+}
+
+const char* const kTabs[] = {"Weapons", "Armor", "Items"};
+
+}  // namespace
+
 // The picker's options share letters with the buttons below them ("&Close
 // Range " and "S&crolls" with "&Cancel", "Shiel&d" and "Pow&ders" with
 // "&Done", "&Hands" and "S&hrubbery" with "&Help", "&Samurai" and "&Special
-// Items" with "&Settings"). On every tab the key is the button's.
-void TstWindowKeys::itemEditorAccessKeysPressTheirButtons_data() {
+// Items" with "&Settings"). A shared letter presses neither control: each
+// press moves the focus to the next of the two, and the option that
+// receives it is selected and lists its items. The editor stays open with
+// the placed item, which Done writes afterwards.
+void TstWindowKeys::itemEditorSharedLettersPressNothing_data() {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("option");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("after");   // the window open afterwards
-    const char* const tabs[] = {"Weapons", "Armor", "Items"};
     const struct {
-        Qt::Key key;
+        int tab;
+        int option;
         const char* button;
-        const char* after;
-    } buttons[] = {
-        {Qt::Key_H, "Help", "Qor_item"},
-        {Qt::Key_S, "Settings", "Qor_item"},
-        {Qt::Key_C, "Cancel", "Qor_choose_char"},
-        {Qt::Key_D, "Done", "Qor_choose_char"},
+    } rows[] = {
+        {1, 1, "Cancel"},                                     // &Close Range
+        {2, 4, "Done"}, {2, 5, "Help"}, {2, 7, "Settings"},   // Shiel&d, &Hands, &Samurai
+        {3, 7, "Done"}, {3, 8, "Cancel"},                     // Pow&ders, S&crolls
+        {3, 9, "Help"}, {3, 10, "Settings"},                  // S&hrubbery, &Special Items
     };
-    for (int tab = 1; tab <= 3; ++tab) {
-        for (const auto& b : buttons) {
-            QTest::addRow("%s tab, %s", tabs[tab - 1], b.button)
-                << tab << int(b.key) << QString::fromLatin1(b.button) << QString::fromLatin1(b.after);
-        }
+    for (const auto& r : rows) {
+        QTest::addRow("%s tab, %s", kTabs[r.tab - 1], r.button)
+            << r.tab << r.option << QString::fromLatin1(r.button);
     }
 }
 
-void TstWindowKeys::itemEditorAccessKeysPressTheirButtons() {
+void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QFETCH(int, tab);
-    QFETCH(int, key);
+    QFETCH(int, option);
+    QFETCH(QString, button);
+
+    EditorWorld world;
+    every_window::install(world);
+    int placed = 0;
+    Qor_item* editor = editorWithPlacedItem(tab, &placed);
+    QVERIFY(editor);
+    QVERIFY(placed > 0);
+    const QByteArray before = qor::SavedGameImage;
+    platform::OptionButton* shared = actions::option(editor, tab, option);
+    auto* command = editor->findChild<QPushButton*>(button);
+    QVERIFY(command);
+    const QKeySequence key = QKeySequence::mnemonic(command->text());
+    QCOMPARE(QKeySequence::mnemonic(shared->text()), key);
+    const int listed = qor::CategoryOptionEntries(static_cast<qor::CategoryTab>(tab - 1), option).size();
+
+    QList<QSignalSpy*> clicks;
+    for (QPushButton* b : editor->findChildren<QPushButton*>())
+        clicks.append(new QSignalSpy(b, &QAbstractButton::clicked));
+    SettingsDialogCloser dialog;
+    ScriptedAnswers boxes;   // no message
+    QList<QWidget*> focus;
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(editor, Qt::Key(key[0].key()), Qt::AltModifier);
+        focus.append(QApplication::focusWidget());
+        if (focus.last() == shared) {
+            // Received the focus: selected, with its own items listed.
+            QVERIFY(shared->isChecked());
+            QCOMPARE(editor->ItemListBox->listCount(), listed);
+        }
+    }
+    // An access key's press comes a moment later, once the button has been
+    // drawn down.
+    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QSignalSpy* s : clicks) QCOMPARE(s->count(), 0);
+    qDeleteAll(clicks);
+    QVERIFY(!dialog.shown());
+    QCOMPARE(every_window::onlyOpenWindow(), editor);
+    // The focus goes from one to the other and back.
+    QVERIFY(focus.at(0) == shared || focus.at(0) == command);
+    QCOMPARE(focus.at(1), focus.at(0) == shared ? static_cast<QWidget*>(command) : shared);
+    QCOMPARE(focus.at(2), focus.at(0));
+    QCOMPARE(qor::SavedGameImage, before);
+
+    // The placed item is still there for Done.
+    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(every_window::onlyOpenWindow());
+    QCOMPARE(QString::fromLatin1(every_window::onlyOpenWindow()->metaObject()->className()),
+             QStringLiteral("Qor_choose_char"));
+    const QByteArray slot0 = world.recordBytes(64, 2);
+    QCOMPARE(std::uint8_t(slot0[0]) | std::uint8_t(slot0[1]) << 8, placed);
+}
+
+// A letter that only a command button of the tab shows presses it.
+void TstWindowKeys::itemEditorOwnLettersPressTheirButtons_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("after");   // the window open afterwards
+    const struct {
+        int tab;
+        const char* button;
+        const char* after;
+    } rows[] = {
+        {1, "Help", "Qor_item"},
+        {1, "Settings", "Qor_item"},
+        {1, "Done", "Qor_choose_char"},
+        {2, "Cancel", "Qor_choose_char"},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s tab, %s", kTabs[r.tab - 1], r.button)
+            << r.tab << QString::fromLatin1(r.button) << QString::fromLatin1(r.after);
+    }
+}
+
+void TstWindowKeys::itemEditorOwnLettersPressTheirButtons() {
+    QFETCH(int, tab);
     QFETCH(QString, button);
     QFETCH(QString, after);
 
     EditorWorld world;
     every_window::install(world);
-    auto* editor = qobject_cast<Qor_item*>(every_window::open(every_window::ItemEditor));
+    int placed = 0;
+    Qor_item* editor = editorWithPlacedItem(tab, &placed);
     QVERIFY(editor);
-    actions::clickTab(editor, tab);
-    // A placed item, which only Done writes.
-    actions::doubleClickEntry(editor, 0);
     const QByteArray before = qor::SavedGameImage;
-    const int options[] = {Qor_item::WeaponOptions, Qor_item::ArmorOptions, Qor_item::ItemOptions};
-    auto checkedOption = [&] {
-        for (int i = 0; i < options[tab - 1]; ++i)
-            if (actions::option(editor, tab, i)->isChecked()) return i;
-        return -1;
-    };
-    const int checkedBefore = checkedOption();
+    auto* command = editor->findChild<QPushButton*>(button);
+    QVERIFY(command);
 
-    QSignalSpy clicks(editor->findChild<QPushButton*>(button), &QAbstractButton::clicked);
+    QSignalSpy clicks(command, &QAbstractButton::clicked);
     ScriptedAnswers boxes;
     if (button == QLatin1String("Help")) {
         boxes.expect(QStringLiteral("Select the item to change (on the right)\n\n"
                                     "Then double click the item to replace it with (on the left)"),
                      64);
     }
-    // The settings dialog is closed as soon as it shows; the editor waits
-    // for it inside the click.
-    bool dialogShown = false;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->inherits("Qor_settings")) {
-                dialogShown = true;
-                w->close();
-            }
-        }
-    });
-    closer.start(10);
-    QTest::keyClick(editor, Qt::Key(key), Qt::AltModifier);
+    SettingsDialogCloser dialog;
+    QTest::keyClick(editor, Qt::Key(QKeySequence::mnemonic(command->text())[0].key()), Qt::AltModifier);
     QTRY_COMPARE(clicks.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    closer.stop();
 
     QVERIFY(boxes.allShown());
-    QCOMPARE(dialogShown, button == QLatin1String("Settings"));
+    QCOMPARE(dialog.shown(), button == QLatin1String("Settings"));
     QWidget* open = every_window::onlyOpenWindow();
     QVERIFY(open);
     QCOMPARE(QString::fromLatin1(open->metaObject()->className()), after);
     QCOMPARE(qor::SavedGameImage != before, button == QLatin1String("Done"));
-    if (open == editor) {
-        // The option of the same letter was not chosen on the way.
-        QCOMPARE(checkedOption(), checkedBefore);
-    }
 }
 
 QTEST_MAIN(TstWindowKeys)
