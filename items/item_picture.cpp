@@ -1,7 +1,5 @@
 #include "items/item_picture.h"
 
-#include <QFileInfo>
-
 #include "platform/drives.h"
 #include "settings/settings_values.h"
 
@@ -27,8 +25,8 @@ QString FindItemPicture(int pictureNumber)
     // A picture the player put beside the saved games wins over the game's.
     const QString names[] = {SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)};
     for (const QString& name : names) {
-        const QString native = platform::drives::toNative(name);
-        if (!native.isEmpty() && QFileInfo(native).isFile())
+        const QString native = platform::drives::toNativeFile(name);
+        if (!native.isEmpty())
             return native;
     }
     return QString();
