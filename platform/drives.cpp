@@ -1,7 +1,6 @@
 #include "platform/drives.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
@@ -146,7 +145,7 @@ QString swappedCase(const QString& name) {
 // separator at the end, to which each name looked at in it is added.
 class FolderText {
 public:
-    explicit FolderText(const QString& native) : encoded_(QFile::encodeName(native)) {
+    explicit FolderText(const QString& native) : encoded_(encodedPath(native)) {
         if (!encoded_.endsWith('/')) encoded_ += '/';
         prefix_ = encoded_.size();
     }
@@ -172,7 +171,7 @@ private:
         const QChar* in = name.constData();
         for (qsizetype i = 0; i < n; ++i) {
             if (in[i].unicode() >= 0x80) {
-                out += QFile::encodeName(name);
+                out += encodedPath(name);
                 return;
             }
         }

@@ -23,6 +23,14 @@ constexpr qint64 CoarsestStamp = 2'000'000'000;
 }  // namespace
 
 #ifdef Q_OS_WIN
+QByteArray encodedPath(const QString& nativePath) { return nativePath.toUtf8(); }
+QString decodedPath(const QByteArray& encodedPath) { return QString::fromUtf8(encodedPath); }
+#else
+QByteArray encodedPath(const QString& nativePath) { return QFile::encodeName(nativePath); }
+QString decodedPath(const QByteArray& encodedPath) { return QFile::decodeName(encodedPath); }
+#endif
+
+#ifdef Q_OS_WIN
 
 Look lookAt(const QString& nativePath) {
     const QFileInfo info(nativePath);
@@ -32,11 +40,11 @@ Look lookAt(const QString& nativePath) {
     return {Kind::Other, -1};
 }
 
-Look lookAtEncoded(const QByteArray& nativePath) { return lookAt(QFile::decodeName(nativePath)); }
+Look lookAtEncoded(const QByteArray& nativePath) { return lookAt(decodedPath(nativePath)); }
 
 bool mayList(const QString& nativeFolder) { return QFileInfo(nativeFolder).isReadable(); }
 
-bool mayListEncoded(const QByteArray& nativeFolder) { return mayList(QFile::decodeName(nativeFolder)); }
+bool mayListEncoded(const QByteArray& nativeFolder) { return mayList(decodedPath(nativeFolder)); }
 
 #else
 
@@ -58,13 +66,13 @@ Look lookAtEncoded(const QByteArray& nativePath) {
     return lookOf(st);
 }
 
-Look lookAt(const QString& nativePath) { return lookAtEncoded(QFile::encodeName(nativePath)); }
+Look lookAt(const QString& nativePath) { return lookAtEncoded(encodedPath(nativePath)); }
 
 bool mayListEncoded(const QByteArray& nativeFolder) {
     return !nativeFolder.isEmpty() && ::access(nativeFolder.constData(), R_OK) == 0;
 }
 
-bool mayList(const QString& nativeFolder) { return mayListEncoded(QFile::encodeName(nativeFolder)); }
+bool mayList(const QString& nativeFolder) { return mayListEncoded(encodedPath(nativeFolder)); }
 
 #endif
 
@@ -171,7 +179,7 @@ FolderListings::~FolderListings() = default;
 int FolderListings::kept() const { return static_cast<int>(kept_.size()); }
 
 const FolderListing* FolderListings::listing(const QString& nativeFolder) {
-    const QByteArray path = QFile::encodeName(nativeFolder);
+    const QByteArray path = encodedPath(nativeFolder);
     if (const FolderListing* k = kept(path)) return k;
     return read(path);
 }
@@ -183,7 +191,7 @@ const FolderListing* FolderListings::kept(const QByteArray&) { return nullptr; }
 void FolderListings::keepIfQuiet(const QByteArray&) {}
 
 const FolderListing* FolderListings::read(const QByteArray& encodedFolder) {
-    const QString nativeFolder = QFile::decodeName(encodedFolder);
+    const QString nativeFolder = decodedPath(encodedFolder);
     if (!QFileInfo(nativeFolder).isDir()) return nullptr;
     ++reads_;
     scratch_ = std::make_shared<Kept>();

@@ -34,6 +34,12 @@ enum class Kind {
     Unknown,   // not looked at yet (links, and entries whose kind a listing does not give)
 };
 
+// A native path in the form the looks below take: the file system's own
+// encoding (QFile::encodeName), or on Windows a lossless UTF-8 form; names
+// of ASCII characters alone are the same bytes in both.
+QByteArray encodedPath(const QString& nativePath);
+QString decodedPath(const QByteArray& encodedPath);
+
 struct Look {
     Kind kind = Kind::None;   // never Unknown
     qint64 size = -1;         // of a file
@@ -87,7 +93,7 @@ public:
     // The listing of a native folder, kept or read now; null when the folder
     // cannot be listed. Valid until the next call.
     const FolderListing* listing(const QString& nativeFolder);
-    // For a folder named in the file system's encoding: the listing kept for
+    // For a folder named as encodedPath gives it: the listing kept for
     // it while the folder is unchanged, else null (and then nothing is kept);
     // the folder read now (kept when it has been still for long enough).
     const FolderListing* kept(const QByteArray& nativeFolder);
