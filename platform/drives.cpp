@@ -14,6 +14,7 @@ namespace {
 struct Drive {
     QString folder;       // native; empty when the letter names no folder
     QStringList dir;      // current directory below the root, names as on disk
+    QByteArray encoded;   // the folder as the looks take it (encodedPath), with a "/" at the end
 };
 
 struct State {
@@ -25,7 +26,11 @@ struct State {
 void load(State& s) {
     s.map.clear();
     const DriveList list = readDriveMapSource();
-    for (const auto& entry : list) s.map.insert(entry.first, Drive{entry.second, {}});
+    for (const auto& entry : list) {
+        QByteArray encoded = encodedPath(entry.second);
+        if (!encoded.endsWith('/')) encoded += '/';
+        s.map.insert(entry.first, Drive{entry.second, {}, encoded});
+    }
     if (s.map.contains(QLatin1Char('C')) || s.map.isEmpty())
         s.current = QLatin1Char('C');
     else
@@ -93,22 +98,22 @@ Parsed parse(const QString& text, bool allowEmpty) {
     Parsed p;
     if (text.isEmpty() && !allowEmpty) return p;
     State& s = state();
-    QString rest = text;
+    QStringView rest = text;
     QChar letter = s.current;
     if (text.size() >= 2 && text.at(1) == QLatin1Char(':')) {
         if (!isLetter(text.at(0))) return p;
         letter = text.at(0).toUpper();
-        rest = text.mid(2);
+        rest = rest.mid(2);
     }
-    auto it = s.map.find(letter);
-    if (it == s.map.end()) return p;
+    auto it = s.map.constFind(letter);
+    if (it == s.map.cend()) return p;
     QStringList names;
     if (rest.isEmpty() || !isSeparator(rest.at(0))) names = it->dir;
     names.reserve(names.size() + 8);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= rest.size(); ++i) {
         if (i < rest.size() && !isSeparator(rest.at(i))) continue;
-        const QStringView part = QStringView(rest).mid(start, i - start);
+        const QStringView part = rest.mid(start, i - start);
         start = i + 1;
         if (part == QLatin1String("..")) {
             if (!names.isEmpty()) names.removeLast();
@@ -119,7 +124,7 @@ Parsed parse(const QString& text, bool allowEmpty) {
     }
     p.ok = true;
     p.letter = letter;
-    p.names = names;
+    p.names = std::move(names);
     return p;
 }
 
@@ -145,7 +150,8 @@ QString swappedCase(const QString& name) {
 // separator at the end, to which each name looked at in it is added.
 class FolderText {
 public:
-    explicit FolderText(const QString& native) : encoded_(encodedPath(native)) {
+    explicit FolderText(const QString& native) : FolderText(encodedPath(native)) {}
+    explicit FolderText(const QByteArray& encoded) : encoded_(encoded) {
         if (!encoded_.endsWith('/')) encoded_ += '/';
         prefix_ = encoded_.size();
     }
@@ -299,7 +305,7 @@ bool resolve(const Drive& d, const QStringList& names, qsizetype count, bool las
     // A name found in the drive's folder shows that the folder is there;
     // where none is found, or none is asked for, it is looked at.
     if (d.folder.isEmpty() || (count == 0 && !folderReady(d))) return false;
-    FolderText at(d.folder);
+    FolderText at(d.encoded);
     QStringList spelt;
     spelt.reserve(count);
     Kind last = Kind::Folder;
