@@ -17,11 +17,6 @@
 
 namespace platform::drives {
 
-namespace {
-// Time stamps may be this coarse (FAT's are).
-constexpr qint64 CoarsestStamp = 2'000'000'000;
-}  // namespace
-
 #ifdef Q_OS_WIN
 QByteArray encodedPath(const QString& nativePath) { return nativePath.toUtf8(); }
 QString decodedPath(const QByteArray& encodedPath) { return QString::fromUtf8(encodedPath); }
@@ -134,6 +129,9 @@ struct FolderListings::Kept {
 namespace {
 
 #ifndef Q_OS_WIN
+// Time stamps may be this coarse (FAT's are).
+constexpr qint64 CoarsestStamp = 2'000'000'000;
+
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 bool same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
