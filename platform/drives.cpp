@@ -523,6 +523,15 @@ QString toNativeFile(const QString& path) {
     return kind == Kind::File ? native : QString();
 }
 
+QString firstFile(const QStringList& paths) {
+    const FolderListings::OneLookUp once(folderListings());
+    for (const QString& path : paths) {
+        QString native = toNativeFile(path);
+        if (!native.isEmpty()) return native;
+    }
+    return {};
+}
+
 bool isFile(const QString& path) { return !toNativeFile(path).isEmpty(); }
 
 QStringList subFolders(const QString& path) {

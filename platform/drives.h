@@ -74,6 +74,10 @@ qint64 fileLength(const QString& path);
 // The native path of an existing ordinary file (not a folder) named by the
 // path text, or an empty text.
 QString toNativeFile(const QString& path);
+// The first of these path texts that names an ordinary file, as its native
+// path, or an empty text. One look-up: a folder that several of them pass
+// through is looked at once.
+QString firstFile(const QStringList& paths);
 // True for an existing ordinary file (not a folder).
 bool isFile(const QString& path);
 

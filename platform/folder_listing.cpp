@@ -176,6 +176,12 @@ FolderListings::~FolderListings() = default;
 
 int FolderListings::kept() const { return static_cast<int>(kept_.size()); }
 
+FolderListings::OneLookUp::OneLookUp(FolderListings& listings) : listings_(listings) { ++listings_.lookUps_; }
+
+FolderListings::OneLookUp::~OneLookUp() {
+    if (--listings_.lookUps_ == 0) listings_.unchanged_.clear();
+}
+
 const FolderListing* FolderListings::listing(const QString& nativeFolder) {
     const QByteArray path = encodedPath(nativeFolder);
     if (const FolderListing* k = kept(path)) return k;
@@ -213,10 +219,12 @@ const FolderListing* FolderListings::kept(const QByteArray& path) {
     const auto found = kept_.constFind(path);
     if (found == kept_.cend()) return nullptr;
     Kept& k = **found;
+    if (lookUps_ > 0 && unchanged_.contains(path)) return &k.listing;
     struct stat st;
     if (::stat(path.constData(), &st) == 0 && k.device == st.st_dev && k.inode == st.st_ino &&
         same(k.modified, st.st_mtim) && same(k.changed, st.st_ctim)) {
         k.lastUse = ++uses_;
+        if (lookUps_ > 0) unchanged_.append(path);
         return &k.listing;
     }
     kept_.remove(path);

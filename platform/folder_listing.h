@@ -107,6 +107,21 @@ public:
     int reads() const { return reads_; }
     int kept() const;
 
+    // While one lives, a folder whose listing was found unchanged is taken
+    // as unchanged for the rest of its life: what is resolved within it is
+    // seen as the disk was at about one moment (a single look-up of several
+    // paths through the same folders).
+    class OneLookUp {
+    public:
+        explicit OneLookUp(FolderListings& listings);
+        ~OneLookUp();
+        OneLookUp(const OneLookUp&) = delete;
+        OneLookUp& operator=(const OneLookUp&) = delete;
+
+    private:
+        FolderListings& listings_;
+    };
+
     // Another clock from now on (tests put it ahead, so that folders they
     // have just made count as still); an empty one is the system's.
     void setClock(Clock clock);
@@ -124,6 +139,8 @@ private:
     std::shared_ptr<Kept> scratch_;
     quint64 uses_ = 0;
     int reads_ = 0;
+    int lookUps_ = 0;                 // OneLookUp nesting
+    QList<QByteArray> unchanged_;     // folders found unchanged within it
 };
 
 // The listings the drive layer keeps, for the whole run.

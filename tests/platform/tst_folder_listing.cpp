@@ -72,6 +72,7 @@ private Q_SLOTS:
     void changesAreSeenAtTheNextUse_data();
     void changesAreSeenAtTheNextUse();
     void aFolderChangedLatelyIsNotKept();
+    void oneLookUpLooksAtAFolderOnce();
     void keepsABoundedNumber();
     void foldersThatCannotBeListed();
 };
@@ -241,6 +242,29 @@ void TestFolderListing::aFolderChangedLatelyIsNotKept() {
     QCOMPARE(listings.kept(), 1);
     QCOMPARE(names(listings.listing(dir.path()), "b.bmp"), QStringList{"b.bmp"});
     QCOMPARE(listings.reads(), 3);
+#endif
+}
+
+// Within one look-up a folder found unchanged is not looked at again; the
+// next look-up sees what changed meanwhile.
+void TestFolderListing::oneLookUpLooksAtAFolderOnce() {
+#ifdef Q_OS_WIN
+    QSKIP("nothing is kept on Windows");
+#else
+    QTemporaryDir dir;
+    QVERIFY(touch(dir.filePath("A.BMP")));
+    const QByteArray path = QFile::encodeName(dir.path());
+    FolderListings listings(ahead(TenSeconds));
+    QVERIFY(listings.read(path));
+    {
+        const FolderListings::OneLookUp once(listings);
+        QCOMPARE(names(listings.kept(path), "b.bmp"), QStringList{});
+        QVERIFY(touch(dir.filePath("B.BMP")));
+        QCOMPARE(names(listings.kept(path), "b.bmp"), QStringList{});
+    }
+    // The folder changed: nothing kept for it until it is read again.
+    QVERIFY(!listings.kept(path));
+    QCOMPARE(names(listings.listing(dir.path()), "b.bmp"), QStringList{"B.BMP"});
 #endif
 }
 
