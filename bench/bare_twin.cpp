@@ -38,6 +38,24 @@ private:
     bool tiled_;
 };
 
+// A picture drawn to the size of the control, as a plain program draws it:
+// straight from the picture in every paint, without smoothing (as the
+// program's picture boxes scale).
+class TwinPicture : public QWidget {
+public:
+    TwinPicture(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull()) return;
+        QPainter p(this);
+        p.drawPixmap(rect(), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
 TwinEntry entryOf(const QTreeWidgetItem* item) {
     TwinEntry e;
     e.text = item->text(0);
@@ -61,9 +79,10 @@ void capture(QWidget* w, int parent, const PictureFileOf& fileOf, TwinRecipe& re
     bool descend = false;
 
     if (auto* box = qobject_cast<qor::PictureBox*>(w)) {
-        part.kind = TwinPart::Label;
+        // A stretched picture is drawn to the box's size; one at its own
+        // size is a label's picture.
+        part.kind = box->stretch() ? TwinPart::Picture : TwinPart::Label;
         part.picture = box->picture();
-        part.scaled = box->stretch();
 
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         part.kind = TwinPart::Label;
@@ -116,7 +135,7 @@ void capture(QWidget* w, int parent, const PictureFileOf& fileOf, TwinRecipe& re
         descend = true;
     }
     // Read from its file by the twin too, as the window reads it.
-    if (part.kind == TwinPart::Label && fileOf) {
+    if ((part.kind == TwinPart::Label || part.kind == TwinPart::Picture) && fileOf) {
         part.pictureFile = fileOf(w);
         if (!part.pictureFile.isEmpty()) part.picture = QPixmap();
     }
@@ -160,6 +179,11 @@ QWidget* build(const TwinPart& part, QWidget* parent) {
         w = l;
         break;
     }
+    case TwinPart::Picture:
+        w = new TwinPicture(part.pictureFile.isEmpty() ? part.picture
+                                                       : QPixmap::fromImage(QImage(part.pictureFile)),
+                            parent);
+        break;
     case TwinPart::PushButton: w = new QPushButton(part.text, parent); break;
     case TwinPart::RadioButton: {
         auto* r = new QRadioButton(part.text, parent);

@@ -28,8 +28,8 @@ struct TwinEntry {        // a list, combo or tree entry
 };
 
 struct TwinPart {
-    enum Kind { Plain, Frame, GroupBox, Label, PushButton, RadioButton, CheckBox, LineEdit, ListBox, ComboBox,
-                Tree, TabBar };
+    enum Kind { Plain, Frame, GroupBox, Label, Picture, PushButton, RadioButton, CheckBox, LineEdit, ListBox,
+                ComboBox, Tree, TabBar };
     Kind kind = Plain;
     int parent = -1;         // index of the part it lies in; -1 for the window
     QRect geometry;
@@ -42,7 +42,7 @@ struct TwinPart {
     QString styleSheet;
     QPixmap picture;
     QString pictureFile;     // a picture the twin reads from a file itself
-    bool scaled = false;
+    bool scaled = false;     // a label's picture scaled to the label
     Qt::Alignment alignment;
     bool wordWrap = false;
     bool checked = false;

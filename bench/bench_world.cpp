@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 
 #include "forms/qor_form.h"
@@ -87,11 +89,33 @@ BenchWorld::BenchWorld() : d_(new Data) {
     for (int n = 0; n < 256; ++n)
         d_->drives.makeFile(QStringLiteral("C:\\WIZGOLD\\RES\\BITS\\ITEMS\\%1.BMP").arg(n),
                             bitmap(QSize(48, 48), QColor::fromHsv((n * 53) % 360, 180, 160)));
+    // The same portraits at another size than the chooser's boxes, in an
+    // installation of their own, so that the chooser scales them.
+    for (int n = 0; n < 64; ++n)
+        d_->drives.makeFile(QStringLiteral("%1RES\\BITS\\PCB\\PC%2.BMP").arg(QLatin1String(ScaledGamePath)).arg(n),
+                            bitmap(QSize(160, 132), QColor::fromHsv((n * 37) % 360, 160, 140)));
+    // Saved-game folders with many files beside the saved game, and saved
+    // games of other lengths to load.
+    for (const int extra : {1000, 10000}) {
+        const QString folder = SavedGameFolder(extra);
+        d_->drives.makeFile(folder + QStringLiteral("GAME1.SGM"), game.bytes());
+        const QString native = d_->drives.makeFolder(folder);
+        for (int k = 0; k < extra; ++k) {
+            QFile f(native + QStringLiteral("/GAME%1.SGM").arg(k + 2, 5, 10, QLatin1Char('0')));
+            f.open(QIODevice::WriteOnly);
+        }
+    }
+    for (const int length : LoadLengths)
+        if (length != SavedGameLength) d_->drives.makeFile(LoadedGame(length), SavedGameBuilder(length, 6).bytes());
     // The other folders of an installation, for the directory list.
     for (const char* folder : {"C:\\WIZGOLD\\RES\\SOUNDS", "C:\\WIZGOLD\\RES\\MUSIC", "C:\\WIZGOLD\\DATA",
                                "C:\\GAMES", "C:\\TEMP", "C:\\SAVES\\OLD"})
         d_->drives.makeFolder(QString::fromLatin1(folder));
     d_->drives.apply();
+    // The drive layer keeps a folder's listing only once the folder has been
+    // still for two seconds (its time stamps may be that coarse); a saved-game
+    // folder in use has been still far longer than that.
+    QThread::msleep(2100);
 }
 
 BenchWorld::~BenchWorld() {
@@ -126,8 +150,16 @@ void BenchWorld::enterRun() const {
 }
 
 QString BenchWorld::portraitFile(int member) const {
-    return platform::drives::toNative(QStringLiteral("C:\\WIZGOLD\\RES\\BITS\\PCB\\PC%1.BMP")
-                                          .arg(qor::MemberPortraitNumber(member)));
+    return platform::drives::toNative(qor::GamePath + QStringLiteral("RES\\BITS\\PCB\\PC%1.BMP")
+                                                          .arg(qor::MemberPortraitNumber(member)));
+}
+
+QString BenchWorld::SavedGameFolder(int extraFiles) {
+    return extraFiles == 0 ? QStringLiteral("C:\\SAVES\\") : QStringLiteral("C:\\SAVES%1\\").arg(extraFiles);
+}
+
+QString BenchWorld::LoadedGame(int length) {
+    return length == SavedGameLength ? QString::fromLatin1(SavedGame) : QStringLiteral("C:\\LOADS\\GAME%1.SGM").arg(length);
 }
 
 }  // namespace bench

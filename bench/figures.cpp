@@ -135,8 +135,10 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         QString rootText;
         QStringList branchTexts, firstLeaves;
         QRect geometry;
+        QSize windowSize;
         QFont font;
         QPointer<Qor_item> editor;
+        QWidget* window = nullptr;
         QTreeWidget* tree = nullptr;
     };
     auto d = std::make_shared<Data>();
@@ -146,6 +148,7 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         QTreeWidgetItem* root = tree->topLevelItem(0);
         d->rootText = root->text(0);
         d->geometry = tree->geometry();
+        d->windowSize = editor->size();
         d->font = tree->font();
         for (int b = 0; b < qor::BranchTotal; ++b) {
             QTreeWidgetItem* branch = tree->nodeAtIndex(qor::FirstBranchNodeIndex + b);
@@ -162,7 +165,11 @@ Figure ExpansionsFigure(const BenchWorld& world) {
     Figure f;
     f.key = QStringLiteral("expansions");
     const BenchWorld* w = &world;
-    f.real.prepare = [d] { d->editor = OpenTreeEditor(); };
+    // Each side starts from its window shown and settled.
+    f.real.prepare = [d] {
+        d->editor = OpenTreeEditor();
+        Settle();
+    };
     f.real.run = [d] {
         platform::TreeView* tree = d->editor->ItemList;
         for (int b = 0; b < qor::BranchTotal; ++b) {
@@ -174,10 +181,20 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         CloseAll();
         w->enterRun();
     };
+    // A stock tree in a plain window, with the properties ours has (one
+    // column, no header, root decorated, single selection, rows of one
+    // height), filled as ours is: the branches and their first leaves, and
+    // each branch's other leaves in one insertion when it is first expanded.
     f.bare.prepare = [d] {
-        auto* tree = new QTreeWidget;
-        tree->setObjectName(QStringLiteral("bench-twin"));
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("bench-twin"));
+        window->resize(d->windowSize);
+        auto* tree = new QTreeWidget(window);
+        tree->setColumnCount(1);
         tree->setHeaderHidden(true);
+        tree->setRootIsDecorated(true);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setUniformRowHeights(true);
         tree->setFont(d->font);
         tree->setGeometry(d->geometry);
         auto* root = new QTreeWidgetItem(QStringList{d->rootText});
@@ -187,32 +204,41 @@ Figure ExpansionsFigure(const BenchWorld& world) {
             new QTreeWidgetItem(branch, QStringList{d->firstLeaves.at(b)});
         }
         root->setExpanded(true);
-        tree->show();
-        WaitPainted(tree);
+        auto filled = std::make_shared<QList<bool>>(qor::BranchTotal, false);
+        QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [d, root, filled](QTreeWidgetItem* item) {
+            const int b = root->indexOfChild(item);
+            if (b < 0 || filled->at(b)) return;
+            (*filled)[b] = true;
+            QList<QTreeWidgetItem*> leaves;
+            leaves.reserve(d->remaining.at(b).size());
+            for (const QString& text : d->remaining.at(b)) leaves.append(new QTreeWidgetItem(QStringList{text}));
+            item->addChildren(leaves);
+        });
+        window->show();
+        WaitPainted(window);
+        Settle();
+        d->window = window;
         d->tree = tree;
     };
     f.bare.run = [d] {
         QTreeWidgetItem* root = d->tree->topLevelItem(0);
-        for (int b = 0; b < qor::BranchTotal; ++b) {
-            QTreeWidgetItem* branch = root->child(b);
-            for (const QString& text : d->remaining.at(b)) new QTreeWidgetItem(branch, QStringList{text});
-            branch->setExpanded(true);
-        }
+        for (int b = 0; b < qor::BranchTotal; ++b) root->child(b)->setExpanded(true);
         QCoreApplication::processEvents();
     };
     f.bare.finish = [] { CloseAll(); };
     return f;
 }
 
-Figure DescribeFigure() {
-    auto records = std::make_shared<QList<QByteArray>>();
-    qor::OpenScenario();
-    for (int n = 1; n <= qor::ItemCount; ++n) records->append(qor::ReadItemRecord(n));
-    qor::CloseScenario();
-    Figure f;
-    f.key = QStringLiteral("describe");
-    f.real.prepare = [] { qor::OpenScenario(); };
-    f.real.run = [] {
+// Every item as its click describes it (picture found, record read, text
+// made), with the saved games in a folder of so many other files.
+Side DescribeAll(int extraFiles) {
+    const QString folder = BenchWorld::SavedGameFolder(extraFiles);
+    Side side;
+    side.prepare = [folder] {
+        qor::SavedGamePath = folder;
+        qor::OpenScenario();
+    };
+    side.run = [] {
         qsizetype total = 0;
         for (int n = 1; n <= qor::ItemCount; ++n) {
             const QString digits = qor::ItemDigits(qor::ItemTable[n]);
@@ -222,7 +248,27 @@ Figure DescribeFigure() {
         }
         sink = total;
     };
-    f.real.finish = [] { qor::CloseScenario(); };
+    side.finish = [] {
+        qor::CloseScenario();
+        qor::SavedGamePath = BenchWorld::SavedGameFolder(0);
+    };
+    return side;
+}
+
+// Against the text alone, or (for a fuller folder) against the same with
+// no other files beside the saved games.
+Figure DescribeFigure(const QString& key, int extraFiles) {
+    Figure f;
+    f.key = key;
+    f.real = DescribeAll(extraFiles);
+    if (extraFiles > 0) {
+        f.bare = DescribeAll(0);
+        return f;
+    }
+    auto records = std::make_shared<QList<QByteArray>>();
+    qor::OpenScenario();
+    for (int n = 1; n <= qor::ItemCount; ++n) records->append(qor::ReadItemRecord(n));
+    qor::CloseScenario();
     f.bare.prepare = [] {};
     f.bare.run = [records] {
         qsizetype total = 0;
@@ -238,12 +284,13 @@ Figure DescribeFigure() {
     return f;
 }
 
-Figure LoadFigure() {
-    const QString native = platform::drives::toNative(QString::fromLatin1(BenchWorld::SavedGame));
+Figure LoadFigure(const QString& key, int length) {
+    const QString path = BenchWorld::LoadedGame(length);
+    const QString native = platform::drives::toNative(path);
     Figure f;
-    f.key = QStringLiteral("load");
+    f.key = key;
     f.real.prepare = [] {};
-    f.real.run = [] { sink = qor::Fileloaded(QString::fromLatin1(BenchWorld::SavedGame)); };
+    f.real.run = [path] { sink = qor::Fileloaded(path); };
     f.real.finish = [] {};
     f.bare.prepare = [] {};
     f.bare.run = [native] {
@@ -281,6 +328,12 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
         {"file", nothing, fileChooser, {}, {}},
         {"chooser-builtin", [] { qor::PortraitsByProfession = true; }, charChooser, {}, {}},
         {"chooser-game", [] { qor::PortraitsByProfession = false; }, charChooser, {}, portraits},
+        {"chooser-game-scaled",
+         [] {
+             qor::PortraitsByProfession = false;
+             qor::GamePath = QString::fromLatin1(BenchWorld::ScaledGamePath);
+         },
+         charChooser, {}, portraits},
         {"base", nothing, [] { return OpenEditor(0); }, {}, {}},
         {"skills", nothing, [] { return OpenEditor(1); }, {}, {}},
         {"spells", nothing, [] { return OpenEditor(2); }, {}, {}},
@@ -292,8 +345,11 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
     for (const WindowPlan& plan : windows)
         if (wanted(plan.key)) figures.append(WindowFigure(world, plan));
     if (wanted("expansions")) figures.append(ExpansionsFigure(world));
-    if (wanted("describe")) figures.append(DescribeFigure());
-    if (wanted("load")) figures.append(LoadFigure());
+    for (const auto& [key, extra] : {std::pair{"describe", 0}, {"describe-1000", 1000}, {"describe-10000", 10000}})
+        if (wanted(key)) figures.append(DescribeFigure(QString::fromLatin1(key), extra));
+    for (const auto& [key, length] : {std::pair{"load-4000", 4000}, {"load-16000", 16000},
+                                      {"load", BenchWorld::SavedGameLength}})
+        if (wanted(key)) figures.append(LoadFigure(QString::fromLatin1(key), length));
     world.enterRun();
     for (Figure& f : figures) {
         const FigureInfo info = InfoOf(f.key);
@@ -311,14 +367,20 @@ const QList<FigureInfo>& FigureInfos() {
         {"file", "file chooser: open, show, first paint", "bare twin", 1.3, 0},
         {"chooser-builtin", "character chooser, built-in portraits: open ...", "bare twin", 1.3, 0},
         {"chooser-game", "character chooser, game portraits: open ...", "bare twin", 1.3, 0},
+        {"chooser-game-scaled", "character chooser, game portraits to scale: open ...", "bare twin", 1.3, 0},
         {"base", "base editor: open, show, first paint", "bare twin", 1.3, 0},
         {"skills", "skills editor: open, show, first paint", "bare twin", 1.3, 0},
         {"spells", "spells editor: open, show, first paint", "bare twin", 1.3, 0},
         {"items-tree", "item editor, tree view: open, show, first paint", "bare twin", 1.3, 0},
         {"items-category", "item editor, category view: open, ...", "bare twin", 1.3, 0},
-        {"expansions", "the twelve first branch expansions", "stock QTreeWidget adding the same leaves", 1.3, 2.5},
-        {"describe", "describing all 570 items as their clicks do", "the text alone", 2, 5},
-        {"load", "loading a 32,767-byte saved game", "reading it with QFile", 5, 0},
+        {"expansions", "the twelve first branch expansions", "stock QTreeWidget, same properties and filling", 1.3,
+         2.5},
+        {"describe", "describing all 570 items as their clicks do", "the text alone", 2, 10},
+        {"describe-1000", "... with 1,000 more files beside the saved games", "the same, no more files", 1.2, 10},
+        {"describe-10000", "... with 10,000 more files beside the saved games", "the same, no more files", 1.2, 10},
+        {"load-4000", "loading a 4,000-byte saved game", "reading it with QFile", 4, 0},
+        {"load-16000", "loading a 16,000-byte saved game", "reading it with QFile", 4, 0},
+        {"load", "loading a 32,767-byte saved game", "reading it with QFile", 4, 0},
     };
     return infos;
 }

@@ -81,20 +81,28 @@ QString number(double v, const QString& unit) {
     return QString::number(v, 'f', 3) + QStringLiteral(" ms");
 }
 
+// The goal and whether it is met, each part on its own: the ratio, and a
+// time where the goal has one, which only a table of times can tell.
+QString goalText(const Row& r, double ratio) {
+    QString goal = QStringLiteral("<= %1x %2").arg(r.goalRatio).arg(ratio <= r.goalRatio ? "met" : "MISSED");
+    if (r.goalMs > 0) {
+        goal += QStringLiteral(", < %1 ms ").arg(r.goalMs);
+        if (r.unit == QLatin1String("ms"))
+            goal += r.now < r.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED");
+        else
+            goal += QStringLiteral("(timed without --callgrind)");
+    }
+    return goal;
+}
+
 void printTable(const QList<Row>& rows, const QString& heading) {
     std::printf("\n%s\n", qPrintable(heading));
     std::printf("%-62s %12s  %-44s %12s %7s  %s\n", "figure", "now", "baseline", "baseline", "ratio", "goal");
     for (const Row& r : rows) {
         const double ratio = r.base > 0 ? r.now / r.base : 0;
-        QString goal = QStringLiteral("<= %1x").arg(r.goalRatio);
-        bool met = ratio <= r.goalRatio;
-        if (r.goalMs > 0) {
-            goal += QStringLiteral(", < %1 ms").arg(r.goalMs);
-            if (r.unit == QLatin1String("ms")) met = met && r.now < r.goalMs;
-        }
-        std::printf("%-62s %12s  %-44s %12s %7.2f  %s %s\n", qPrintable(r.what), qPrintable(number(r.now, r.unit)),
-                    qPrintable(r.baseline.left(44)), qPrintable(number(r.base, r.unit)), ratio, qPrintable(goal),
-                    met ? "met" : "MISSED");
+        std::printf("%-62s %12s  %-44s %12s %7.2f  %s\n", qPrintable(r.what), qPrintable(number(r.now, r.unit)),
+                    qPrintable(r.baseline.left(44)), qPrintable(number(r.base, r.unit)), ratio,
+                    qPrintable(goalText(r, ratio)));
     }
     std::fflush(stdout);
 }

@@ -47,6 +47,13 @@ void WaitPainted(QWidget* window) {
     watch->painted.remove(window);
 }
 
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 qint64 TimeMeasured(const std::function<void()>& run) {
     if (watch) watch->painted.clear();
     QElapsedTimer timer;

@@ -16,6 +16,9 @@ qint64 TimeMeasured(const std::function<void()>& run);
 
 // Lets events run until the window has had its first paint.
 void WaitPainted(QWidget* window);
+// Lets every event still pending after an opening run (the window system's
+// late moves and exposes), so that what is measured next is only its own.
+void Settle();
 // Starts watching paints of top-level windows (once, before any figure).
 void WatchPaints();
 

@@ -1,7 +1,5 @@
 #include "items/item_picture.h"
 
-#include <QFileInfo>
-
 #include "platform/drives.h"
 #include "settings/settings_values.h"
 
@@ -25,13 +23,7 @@ QString FindItemPicture(int pictureNumber)
     if (pictureNumber < 0)
         return QString();
     // A picture the player put beside the saved games wins over the game's.
-    const QString names[] = {SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)};
-    for (const QString& name : names) {
-        const QString native = platform::drives::toNative(name);
-        if (!native.isEmpty() && QFileInfo(native).isFile())
-            return native;
-    }
-    return QString();
+    return platform::drives::firstFile({SavedGamePictureName(pictureNumber), GamePictureName(pictureNumber)});
 }
 
 }  // namespace qor

@@ -1,12 +1,12 @@
 #include "platform/drives.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
 
 #include "platform/drive_map_source.h"
+#include "platform/folder_listing.h"
 
 namespace platform::drives {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 struct Drive {
     QString folder;       // native; empty when the letter names no folder
     QStringList dir;      // current directory below the root, names as on disk
+    QByteArray encoded;   // the folder as the looks take it (encodedPath), with a "/" at the end
 };
 
 struct State {
@@ -25,7 +26,11 @@ struct State {
 void load(State& s) {
     s.map.clear();
     const DriveList list = readDriveMapSource();
-    for (const auto& entry : list) s.map.insert(entry.first, Drive{entry.second, {}});
+    for (const auto& entry : list) {
+        QByteArray encoded = encodedPath(entry.second);
+        if (!encoded.endsWith('/')) encoded += '/';
+        s.map.insert(entry.first, Drive{entry.second, {}, encoded});
+    }
     if (s.map.contains(QLatin1Char('C')) || s.map.isEmpty())
         s.current = QLatin1Char('C');
     else
@@ -46,7 +51,7 @@ bool isLetter(QChar c) {
 }
 
 // Characters no Windows file name may hold; a path naming one never matches.
-bool validName(const QString& name, bool wildcardsAllowed) {
+bool validName(QStringView name, bool wildcardsAllowed) {
     for (QChar c : name) {
         if (c.unicode() < 32) return false;
         switch (c.unicode()) {
@@ -78,7 +83,7 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 
 void sortNames(QStringList& names) { std::sort(names.begin(), names.end(), lessIgnoringCase); }
 
-bool folderReady(const Drive& d) { return !d.folder.isEmpty() && QFileInfo(d.folder).isDir(); }
+bool folderReady(const Drive& d) { return !d.folder.isEmpty() && lookAt(d.folder).kind == Kind::Folder; }
 
 // A path text taken apart: the drive, and the names from its root after "."
 // and ".." are applied (a relative path starts from the drive's current
@@ -93,33 +98,33 @@ Parsed parse(const QString& text, bool allowEmpty) {
     Parsed p;
     if (text.isEmpty() && !allowEmpty) return p;
     State& s = state();
-    QString rest = text;
+    QStringView rest = text;
     QChar letter = s.current;
     if (text.size() >= 2 && text.at(1) == QLatin1Char(':')) {
         if (!isLetter(text.at(0))) return p;
         letter = text.at(0).toUpper();
-        rest = text.mid(2);
+        rest = rest.mid(2);
     }
-    auto it = s.map.find(letter);
-    if (it == s.map.end()) return p;
+    auto it = s.map.constFind(letter);
+    if (it == s.map.cend()) return p;
     QStringList names;
     if (rest.isEmpty() || !isSeparator(rest.at(0))) names = it->dir;
+    names.reserve(names.size() + 8);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= rest.size(); ++i) {
         if (i < rest.size() && !isSeparator(rest.at(i))) continue;
-        const QStringView part = QStringView(rest).mid(start, i - start);
+        const QStringView part = rest.mid(start, i - start);
         start = i + 1;
         if (part == QLatin1String("..")) {
             if (!names.isEmpty()) names.removeLast();
         } else if (!part.isEmpty() && part != QLatin1String(".")) {
-            const QString name = part.toString();
-            if (!validName(name, false)) return p;
-            names.append(name);
+            if (!validName(part, false)) return p;
+            names.append(part.toString());
         }
     }
     p.ok = true;
     p.letter = letter;
-    p.names = names;
+    p.names = std::move(names);
     return p;
 }
 
@@ -141,82 +146,195 @@ QString swappedCase(const QString& name) {
     return s;
 }
 
-enum class Entry { None, Folder, Other };
+// A native folder, and its name in the file system's encoding with a
+// separator at the end, to which each name looked at in it is added.
+class FolderText {
+public:
+    explicit FolderText(const QString& native) : FolderText(encodedPath(native)) {}
+    explicit FolderText(const QByteArray& encoded) : encoded_(encoded) {
+        if (!encoded_.endsWith('/')) encoded_ += '/';
+        prefix_ = encoded_.size();
+    }
+    const QByteArray& encoded() const { return encoded_; }
+    Look lookAt(const QString& name) const {
+        encoded_.truncate(prefix_);
+        appendEncoded(encoded_, name);
+        const Look look = lookAtEncoded(encoded_);
+        encoded_.truncate(prefix_);
+        return look;
+    }
+    // Steps into a sub-folder of this one.
+    void enter(const QString& name) {
+        appendEncoded(encoded_, name);
+        encoded_ += '/';
+        prefix_ = encoded_.size();
+    }
 
-// What a path names, looked at once; the kind only when it matters.
-Entry entryAt(const QString& path, bool foldersOnly) {
-    const QFileInfo info(path);
-    if (!info.exists()) return Entry::None;
-    if (!foldersOnly) return Entry::Other;
-    return info.isDir() ? Entry::Folder : Entry::Other;
+private:
+    // Names of ASCII characters alone (as most are) need no conversion.
+    static void appendEncoded(QByteArray& out, const QString& name) {
+        const qsizetype n = name.size();
+        const QChar* in = name.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (in[i].unicode() >= 0x80) {
+                out += encodedPath(name);
+                return;
+            }
+        }
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        char* d = out.data() + at;
+        for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(in[i].unicode());
+    }
+
+    mutable QByteArray encoded_;
+    qsizetype prefix_ = 0;
+};
+
+bool fits(Kind k, bool foldersOnly) { return foldersOnly ? k == Kind::Folder : k != Kind::None; }
+
+struct Match {
+    QString name;                // as spelt on disk; empty for no match
+    Kind kind = Kind::Unknown;   // where known
+};
+
+// The entry of a listed folder with this name: as the looks of matchEntry
+// below and then the listing would find it. exactLook gives what a look at
+// the exact name finds; it is taken only where the listing cannot tell.
+template <typename ExactLook>
+Match matchListed(const FolderText& at, const FolderListing& listing, const QString& name, bool foldersOnly,
+                  const ExactLook& exactLook) {
+    // The kind of a link or of an entry the listing did not tell, now.
+    const auto kindNow = [&at](const FolderListing::Entry& e) {
+        return e.kind == Kind::Unknown ? at.lookAt(e.name).kind : e.kind;
+    };
+    const auto counts = [&](Kind k) { return !foldersOnly || k != Kind::File; };
+    static const QList<FolderListing::Entry> none;
+    const QList<FolderListing::Entry>* folded = listing.sameFolded(name);
+    const QList<FolderListing::Entry>& same = folded ? *folded : none;
+    Match best;
+    for (const FolderListing::Entry& e : same) {
+        if (!best.name.isEmpty() && e.name != name && !(e.name < best.name)) continue;
+        if (e.name != name && e.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const Kind k = foldersOnly || e.name == name ? kindNow(e) : e.kind;
+        if (!counts(k)) continue;
+        if (e.name == name) {
+            // The exact name leads nowhere (a link whose target is gone):
+            // the look at the upper-case spelling comes first.
+            if (k == Kind::None && isAscii(name)) {
+                const QString upper = name.toUpper();
+                for (const FolderListing::Entry& u : same) {
+                    if (u.name != upper || upper == name) continue;
+                    const Kind uk = kindNow(u);
+                    if (fits(uk, foldersOnly)) return Match{upper, uk};
+                }
+            }
+            return Match{e.name, k};
+        }
+        best = Match{e.name, k};
+    }
+    if (!best.name.isEmpty()) return best;
+    // No listed name is this one, yet a file system that ignores case may
+    // find it: that is taken only from a folder that lists no entry that counts.
+    if (!foldersOnly) {
+        if (!listing.isEmpty()) return Match{};
+    } else {
+        if (listing.holdsNonFiles()) return Match{};
+        for (const FolderListing::Entry& e : listing.unknownKinds())
+            if (kindNow(e) != Kind::File) return Match{};
+    }
+    return exactLook();
 }
 
-bool fits(Entry e, bool foldersOnly) { return foldersOnly ? e == Entry::Folder : e != Entry::None; }
-
 // The entry of a folder with this name, preferring the exact spelling, else
-// the first (in name order) that differs only in case.
+// the first (in name order) that differs only in case. A listed entry counts
+// where a folder is wanted unless it is an ordinary file (or a link to one).
 //
-// Looking at one or two names is far cheaper than listing the folder, and
-// answers for the names that occur: spelt as on disk, or (a DOS game's files)
-// in upper case. The folder is listed only where the short way cannot be sure.
-QString matchEntry(const QString& folder, const QString& name, bool foldersOnly) {
-    const Entry exact = entryAt(join(folder, name), foldersOnly);
-    const bool exactFits = fits(exact, foldersOnly);
+// A listing kept from before answers in one look at the folder. Else looking
+// at one or two names is far cheaper than listing the folder, and answers for
+// the names that occur: spelt as on disk, or (a DOS game's files) in upper
+// case; the folder is then read only to be kept for the next time, once it
+// has been still long enough (FolderListings). Where the short way cannot be
+// sure, the folder is listed.
+Match matchEntry(const FolderText& at, const QString& name, bool foldersOnly) {
+    FolderListings& kept = folderListings();
+    if (const FolderListing* listing = kept.kept(at.encoded())) {
+        return matchListed(at, *listing, name, foldersOnly, [&] {
+            const Look e = at.lookAt(name);
+            return fits(e.kind, foldersOnly) ? Match{name, e.kind} : Match{};
+        });
+    }
+    const Look exact = at.lookAt(name);
+    const bool exactFits = fits(exact.kind, foldersOnly);
+    const Match exactMatch = exactFits ? Match{name, exact.kind} : Match{};
     const bool ascii = isAscii(name);
     if (exactFits && ascii) {
         // On a file system that ignores case, the exact name is found
         // whatever the spelling on disk; the other case is found too then.
         const QString swapped = swappedCase(name);
-        if (swapped == name || !QFileInfo::exists(join(folder, swapped))) return name;
+        if (swapped == name || at.lookAt(swapped).kind == Kind::None) {
+            kept.keepIfQuiet(at.encoded());
+            return exactMatch;
+        }
     }
-    if (!QFileInfo(folder).isReadable()) {
-        // A folder that may be entered but not listed: only the exact name can be found.
-        return exactFits ? name : QString();
-    }
-    if (ascii && exact == Entry::None) {
+    // A folder that may be entered but not listed: only the exact name can be found.
+    if (!mayListEncoded(at.encoded())) return exactMatch;
+    if (ascii && exact.kind == Kind::None) {
         // No entry with the exact spelling: the file system heeds case, and
         // an upper-case entry is the first of its spellings in name order, as
         // upper-case letters sort before lower-case ones.
         const QString upper = name.toUpper();
-        if (upper != name && fits(entryAt(join(folder, upper), foldersOnly), foldersOnly)) return upper;
+        if (upper != name) {
+            const Look u = at.lookAt(upper);
+            if (fits(u.kind, foldersOnly)) {
+                kept.keepIfQuiet(at.encoded());
+                return Match{upper, u.kind};
+            }
+        }
     }
-    // The first in name order is the least by character codes: it is kept
-    // while walking the folder, which need not be sorted for it.
-    QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    filters |= foldersOnly ? QDir::Dirs : QDir::AllEntries;
-    QDirIterator it(folder, filters);
-    bool listed = false;
-    QString candidate;
-    while (it.hasNext()) {
-        it.next();
-        listed = true;
-        const QString e = it.fileName();
-        if (e == name) return e;
-        if (e.compare(name, Qt::CaseInsensitive) == 0 && (candidate.isEmpty() || e < candidate)) candidate = e;
-    }
-    if (!listed) return exactFits ? name : QString();
-    return candidate;
+    const FolderListing* listing = kept.read(at.encoded());
+    if (!listing) return exactMatch;
+    return matchListed(at, *listing, name, foldersOnly, [&] { return exactMatch; });
 }
 
 // Resolves the first `count` names below the drive's folder; each but the last
-// must be a folder, the last too when lastIsFolder.
+// must be a folder, the last too when lastIsFolder. The kind of the last
+// entry, where it was seen, goes to *kind.
 bool resolve(const Drive& d, const QStringList& names, qsizetype count, bool lastIsFolder, QString* native,
-             QStringList* onDisk) {
-    if (!folderReady(d)) return false;
-    QString cur = d.folder;
+             QStringList* onDisk, Kind* kind = nullptr) {
+    // A name found in the drive's folder shows that the folder is there;
+    // where none is found, or none is asked for, it is looked at.
+    if (d.folder.isEmpty() || (count == 0 && !folderReady(d))) return false;
+    FolderText at(d.encoded);
     QStringList spelt;
+    spelt.reserve(count);
+    Kind last = Kind::Folder;
     for (qsizetype i = 0; i < count; ++i) {
         const bool folder = lastIsFolder || i + 1 < count;
-        const QString match = matchEntry(cur, names.at(i), folder);
-        if (match.isEmpty()) return false;
-        cur = join(cur, match);
-        spelt.append(match);
+        const Match match = matchEntry(at, names.at(i), folder);
+        if (match.name.isEmpty()) return false;
+        if (i + 1 < count) at.enter(match.name);
+        spelt.append(match.name);
+        last = match.kind;
+    }
+    qsizetype length = d.folder.size();
+    for (const QString& n : spelt) length += 1 + n.size();
+    QString cur;
+    cur.reserve(length);
+    cur += d.folder;
+    for (const QString& n : spelt) {
+        if (!cur.endsWith(QLatin1Char('/'))) cur += QLatin1Char('/');
+        cur += n;
     }
     // A folder's listing also names links that lead nowhere (their target
     // gone, a loop): such a name is found, but it is no folder to enter.
-    if (lastIsFolder && count > 0 && !QFileInfo(cur).isDir()) return false;
+    if (lastIsFolder && count > 0 && last != Kind::Folder) {
+        if (last != Kind::Unknown || lookAt(cur).kind != Kind::Folder) return false;
+        last = Kind::Folder;
+    }
     if (native) *native = cur;
     if (onDisk) *onDisk = spelt;
+    if (kind) *kind = last;
     return true;
 }
 
@@ -312,9 +430,9 @@ QString toNativeForCreate(const QString& path) {
     QString folder;
     if (!resolve(*driveOf(p.letter), p.names, p.names.size() - 1, true, &folder, nullptr)) return {};
     const QString last = p.names.last();
-    const QString existing = matchEntry(folder, last, false);
-    const QString native = join(folder, existing.isEmpty() ? last : existing);
-    if (QFileInfo(native).isDir()) return {};
+    const Match existing = matchEntry(FolderText(folder), last, false);
+    const QString native = join(folder, existing.name.isEmpty() ? last : existing.name);
+    if (lookAt(native).kind == Kind::Folder) return {};
     return native;
 }
 
@@ -391,15 +509,30 @@ Find findFirst(const QString& pattern, QString* foundName) {
 qint64 fileLength(const QString& path) {
     const QString native = toNative(path);
     if (native.isEmpty()) return -1;
-    QFileInfo info(native);
-    if (!info.isFile()) return -1;
-    return info.size();
+    const Look look = lookAt(native);
+    return look.kind == Kind::File ? look.size : -1;
 }
 
-bool isFile(const QString& path) {
-    const QString native = toNative(path);
-    return !native.isEmpty() && QFileInfo(native).isFile();
+QString toNativeFile(const QString& path) {
+    const Parsed p = parse(path, false);
+    if (!p.ok || p.names.isEmpty()) return {};
+    QString native;
+    Kind kind = Kind::Unknown;
+    if (!resolve(*driveOf(p.letter), p.names, p.names.size(), false, &native, nullptr, &kind)) return {};
+    if (kind == Kind::Unknown) kind = lookAt(native).kind;
+    return kind == Kind::File ? native : QString();
 }
+
+QString firstFile(const QStringList& paths) {
+    const FolderListings::OneLookUp once(folderListings());
+    for (const QString& path : paths) {
+        QString native = toNativeFile(path);
+        if (!native.isEmpty()) return native;
+    }
+    return {};
+}
+
+bool isFile(const QString& path) { return !toNativeFile(path).isEmpty(); }
 
 QStringList subFolders(const QString& path) {
     const QString folder = nativeFolder(path);

@@ -16,7 +16,9 @@
 // with no drive is on the current drive; one that does not start with a
 // separator is relative to that drive's current directory. "." and ".." are
 // understood. Each name is matched to the existing entry of that name without
-// regard to case.
+// regard to case. What a folder holds is seen as it is at each call: a
+// folder's listing is kept only while the folder is unchanged
+// (platform/folder_listing.h).
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,13 @@ Find findFirst(const QString& pattern, QString* foundName);
 
 // File length in bytes, or -1 when the file cannot be found or read.
 qint64 fileLength(const QString& path);
+// The native path of an existing ordinary file (not a folder) named by the
+// path text, or an empty text.
+QString toNativeFile(const QString& path);
+// The first of these path texts that names an ordinary file, as its native
+// path, or an empty text. One look-up: a folder that several of them pass
+// through is looked at once.
+QString firstFile(const QStringList& paths);
 // True for an existing ordinary file (not a folder).
 bool isFile(const QString& path);
 

@@ -119,13 +119,13 @@ void Qor_choose_char::Form_Load() {
 }
 
 void Qor_choose_char::LoadPortrait(int i) {
-    const QString source = FindPict(i);
+    const PortraitSource found = FindPortrait(i);
     QPixmap picture;
     if (qor::PortraitsByProfession) {
-        picture = platform::LoadResPicture(source);
+        picture = platform::LoadResPicture(found.source);
         if (picture.isNull()) return PortraitFailed(i);
-    } else if (!source.isEmpty()) {
-        picture = platform::LoadPictureFile(platform::drives::toNative(source));
+    } else if (!found.nativeFile.isEmpty()) {
+        picture = platform::LoadPictureFile(found.nativeFile);
         if (picture.isNull()) return PortraitFailed(i);
     }
     Character[i]->setPicture(picture);
@@ -142,19 +142,23 @@ void Qor_choose_char::PortraitFailed(int i) {
     platform::MsgBox(QStringLiteral("Unable to load character portraits"), platform::StyleStop);
 }
 
-QString Qor_choose_char::FindPict(int char_loop) {
+QString Qor_choose_char::FindPict(int char_loop) { return FindPortrait(char_loop).source; }
+
+Qor_choose_char::PortraitSource Qor_choose_char::FindPortrait(int char_loop) {
     if (qor::PortraitsByProfession)
-        return QStringLiteral("char_") + QString::number(qor::MemberProfession(char_loop));
+        return {QStringLiteral("char_") + QString::number(qor::MemberProfession(char_loop)), QString()};
     const QString path = qor::GamePath + QStringLiteral("res\\bits\\pcb\\pc") +
                          QString::number(qor::MemberPortraitNumber(char_loop)) + QStringLiteral(".bmp");
-    if (platform::drives::fileLength(path) >= 0) return path;
+    // The file must be there (an ordinary file whose length can be read).
+    const QString native = platform::drives::toNativeFile(path);
+    if (!native.isEmpty()) return {path, native};
     if (qor::PortraitErrorArmed) {
         qor::PortraitErrorArmed = false;
         platform::MsgBox(QStringLiteral("Error loading character portraits - you must have Wizardry(r) Gold to display "
                                         "the Wizardry character portraits."),
                          platform::StyleStop);
     }
-    return QString();
+    return {};
 }
 
 void Qor_choose_char::SetPictures() {

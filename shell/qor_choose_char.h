@@ -38,6 +38,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // FindPict's result, and for a game portrait file its native path, found
+    // by the same one resolution.
+    struct PortraitSource {
+        QString source;
+        QString nativeFile;
+    };
+    PortraitSource FindPortrait(int char_loop);
     void Choose(int i);
     void SelectArea_Click(int Index);
     void LoadPortrait(int i);

@@ -47,6 +47,32 @@ TreeView::Node* TreeView::add(const QString& relativeKey, Relationship relations
     return node;
 }
 
+int TreeView::addChildren(const QString& relativeKey, const QList<NewNode>& nodes) {
+    Node* parent = nullptr;
+    if (!relativeKey.isEmpty()) {
+        parent = byKey_.value(relativeKey);
+        if (!parent) return 0;
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(nodes.size());
+    for (const NewNode& n : nodes) {
+        if (n.key.isEmpty() || byKey_.contains(n.key)) continue;
+        auto* node = new Node;
+        node->setText(0, n.text);
+        node->setData(0, KeyRole, n.key);
+        node->setData(0, IndexRole, count_ + 1);
+        byKey_.insert(n.key, node);
+        byIndex_.append(node);
+        ++count_;
+        items.append(node);
+    }
+    if (parent)
+        parent->addChildren(items);
+    else
+        addTopLevelItems(items);
+    return static_cast<int>(items.size());
+}
+
 TreeView::Node* TreeView::node(const QString& key) const { return byKey_.value(key); }
 
 TreeView::Node* TreeView::nodeAtIndex(int index) const {

@@ -31,6 +31,17 @@ public:
               const QString& text);
     Node* add(const QString& key, const QString& text) { return add(QString(), Child, key, text); }
 
+    // Nodes.Add of each, in order, under one relative (the top level for
+    // none), in one insertion: the nodes, keys and indexes are those that
+    // adding them one by one would give, a refused key being skipped; a
+    // branch that is open lays its children out once, not after each.
+    // The number added.
+    struct NewNode {
+        QString key;
+        QString text;
+    };
+    int addChildren(const QString& relativeKey, const QList<NewNode>& nodes);
+
     int nodeCount() const { return count_; }
     Node* node(const QString& key) const;
     Node* nodeAtIndex(int index) const;   // 1 to nodeCount()

@@ -2,16 +2,56 @@
 // current drive and directory, searches, and odd path texts.
 #include <QFile>
 #include <QTest>
+#include <functional>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <QDir>
+#include <QThread>
+#include <ctime>
+
 #include "platform/drives.h"
+#include "platform/folder_listing.h"
 #include "support/temp_drives.h"
 
 using namespace platform::drives;
+
+namespace {
+
+// While it lives, the drive layer's clock runs ten seconds ahead, so that
+// every folder a test has just made counts as still and its listing is kept.
+class ListingsKept {
+public:
+    ListingsKept() {
+        folderListings().setClock([] {
+            timespec t{};
+            clock_gettime(CLOCK_REALTIME, &t);
+            return (qint64(t.tv_sec) + 10) * 1'000'000'000 + t.tv_nsec;
+        });
+    }
+    ~ListingsKept() { folderListings().setClock({}); }
+    ListingsKept(const ListingsKept&) = delete;
+    ListingsKept& operator=(const ListingsKept&) = delete;
+};
+
+#ifndef Q_OS_WIN
+bool setModifiedTime(const QString& path, const timespec& t) {
+    const timespec times[2] = {t, t};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+timespec modifiedTime(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+#endif
+
+}  // namespace
 
 class TestDrives : public QObject {
     Q_OBJECT
@@ -32,11 +72,19 @@ private Q_SLOTS:
     void spellingsOfOneName_data();
     void spellingsOfOneName();
     void seesChangesMadeAfterALookup();
+    void keptListingsGiveTheSameAnswers_data();
+    void keptListingsGiveTheSameAnswers();
+    void keptListingsSeeChanges_data();
+    void keptListingsSeeChanges();
+    void aLinkIsLookedAtEachTime();
+    void aFolderStillForTwoSecondsIsKept();
     void driveNotReady();
     void currentDirectoryPerDrive();
     void changeDirectoryFailsAndKeepsDirectory();
     void linksThatLeadNowhere_data();
     void linksThatLeadNowhere();
+    void anExactNameThatLeadsNowhere_data();
+    void anExactNameThatLeadsNowhere();
     void findFirstPatterns_data();
     void findFirstPatterns();
     void nameMatches_data();
@@ -172,6 +220,167 @@ void TestDrives::seesChangesMadeAfterALookup() {
     QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES\\GAME.SGM"));
 }
 
+// The answers of a listing kept from before are those a fresh look gives:
+// every row of the tables above, each path asked twice, the second time
+// from the kept listings.
+void TestDrives::keptListingsGiveTheSameAnswers_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const QString& name, const QStringList& files, const QStringList& folders,
+                        const QString& path, const QString& expected) {
+        QTest::newRow(qPrintable(name)) << files << folders << path << expected;
+    };
+    row("upper case on disk", {"WIZGOLD/RES/BITS/ITEMS/5.BMP"}, {}, "c:\\wizgold\\res\\bits\\items\\5.bmp",
+        "WIZGOLD/RES/BITS/ITEMS/5.BMP");
+    row("mixed case on disk", {"WizGold/Scenario.Gld"}, {}, "c:\\wizgold\\SCENARIO.gld", "WizGold/Scenario.Gld");
+    row("missing file", {"SAVES/GAME.SGM"}, {}, "c:\\saves\\item_5.bmp", "none");
+    row("missing folder", {"SAVES/GAME.SGM"}, {}, "c:\\nosuch\\game.sgm", "none");
+    row("a file used as a folder", {"SAVES/GAME.SGM"}, {}, "c:\\saves\\game.sgm\\x", "none");
+    row("exact spelling first", {"Game.sgm", "GAME.SGM", "game.sgm"}, {}, "C:\\game.sgm", "game.sgm");
+    row("no exact spelling: first in name order", {"Game.sgm", "GAME.SGM", "game.sgm"}, {}, "C:\\gAmE.sGm",
+        "GAME.SGM");
+    row("upper-case file where a folder is wanted", {"SAVES", "Saves/GAME.SGM"}, {}, "c:\\saves\\game.sgm",
+        "Saves/GAME.SGM");
+    row("exact file where a folder is wanted", {"saves", "SAVES/GAME.SGM"}, {}, "c:\\saves\\game.sgm",
+        "SAVES/GAME.SGM");
+    row("upper-case folder where the last name is a file", {}, {"GAME.SGM"}, "c:\\game.sgm", "GAME.SGM");
+    row("upper case before mixed case", {"Game.Sgm", "GAME.SGM", "gAME.SGM"}, {}, "c:\\game.sgm", "GAME.SGM");
+    row("no letters", {"SAVES/123"}, {}, "c:\\saves\\123", "SAVES/123");
+    row("letters beyond ASCII", {QStringLiteral("SAVES/\u00c9T\u00c9.SGM")}, {},
+        QStringLiteral("c:\\saves\\\u00e9t\u00e9.sgm"), QStringLiteral("SAVES/\u00c9T\u00c9.SGM"));
+    row("a folder", {"SAVES/GAME.SGM"}, {}, "c:\\Saves\\", "SAVES");
+}
+
+void TestDrives::keptListingsGiveTheSameAnswers() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    ListingsKept kept;
+    TempDrives drives;
+    drives.addDrive('C');
+    for (const QString& f : folders) QVERIFY(!drives.makeFolder(f).isEmpty());
+    for (const QString& f : files) QVERIFY(!drives.makeFile(f, "x").isEmpty());
+    drives.apply();
+    QCOMPARE(relative(drives, 'C', toNative(path)), expected);
+    QCOMPARE(relative(drives, 'C', toNative(path)), expected);
+    const QString folder = drives.folderOf('C');
+    QVERIFY(folderListings().kept(QFile::encodeName(folder + "/")));
+}
+
+// A file added, removed or renamed while the program runs is seen at the next
+// look-up, also where the folder's listing was kept and the folder's time
+// has been set back to what it was.
+void TestDrives::keptListingsSeeChanges_data() {
+    QTest::addColumn<bool>("timeSetBack");
+    QTest::newRow("time as it falls") << false;
+    QTest::newRow("time set back") << true;
+}
+
+void TestDrives::keptListingsSeeChanges() {
+#ifdef Q_OS_WIN
+    QSKIP("nothing is kept on Windows");
+#else
+    QFETCH(bool, timeSetBack);
+    ListingsKept kept;
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFile("SAVES/GAME1.SGM", "x");
+    drives.apply();
+    const QString saves = c + "/SAVES";
+    const QString path = QStringLiteral("c:\\saves\\item_5.bmp");
+    // Each step changes the folder, sets its time back if the row says so,
+    // and looks again.
+    const auto step = [&](const std::function<bool()>& change) {
+        const timespec before = modifiedTime(saves);
+        if (!change()) return false;
+        return !timeSetBack || setModifiedTime(saves, before);
+    };
+    QCOMPARE(toNativeFile(path), QString());
+    QVERIFY(folderListings().kept(QFile::encodeName(saves + "/")));
+
+    QVERIFY(step([&] { return !drives.makeFile("SAVES/Item_5.Bmp", "a").isEmpty(); }));
+    QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/Item_5.Bmp"));
+    QCOMPARE(fileLength(path), 1);
+
+    QVERIFY(step([&] { return QFile::rename(saves + "/Item_5.Bmp", saves + "/ITEM_5.bmp"); }));
+    QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/ITEM_5.bmp"));
+
+    QVERIFY(step([&] { return !drives.makeFile("SAVES/item_5.bmp", "bb").isEmpty(); }));
+    QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/item_5.bmp"));
+    QCOMPARE(fileLength(path), 2);
+
+    QVERIFY(step([&] { return QFile::remove(saves + "/item_5.bmp") && QFile::remove(saves + "/ITEM_5.bmp"); }));
+    QCOMPARE(toNativeFile(path), QString());
+    QCOMPARE(fileLength(path), -1);
+
+    // A folder of that name is no file; it is a folder to enter.
+    QVERIFY(step([&] { return QDir(saves).mkdir("iTEM_5.BMP"); }));
+    QCOMPARE(toNativeFile(path), QString());
+    QVERIFY(changeDirectory(path));
+    QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES\\iTEM_5.BMP"));
+#endif
+}
+
+// What a link names is looked at each time, as its target may change while
+// the folder holding the link stays as it was.
+void TestDrives::aLinkIsLookedAtEachTime() {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+#else
+    ListingsKept kept;
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFile("TARGETS/SUB/X.TXT", "link");
+    drives.makeFile("L/sUB/X.TXT", "folder");
+    drives.apply();
+    QVERIFY(QFile::link(c + "/TARGETS/SUB", c + "/L/Sub"));
+    const QString path = QStringLiteral("c:\\l\\sub\\x.txt");
+    // "Sub" comes before "sUB" in name order, and leads to a folder.
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("L/Sub/X.TXT"));
+    QVERIFY(folderListings().kept(QFile::encodeName(c + "/L/")));
+    // Now it leads to a file: no folder, so "sUB" is the one.
+    QVERIFY(QDir(c + "/TARGETS/SUB").removeRecursively());
+    QVERIFY(!drives.makeFile("TARGETS/SUB", "file").isEmpty());
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("L/sUB/X.TXT"));
+    // And to nothing: a link that leads nowhere counts where a folder is
+    // wanted, as the listing names it, but cannot be entered.
+    QVERIFY(QFile::remove(c + "/TARGETS/SUB"));
+    QCOMPARE(relative(drives, 'C', toNative(path)), QStringLiteral("none"));
+    QVERIFY(!changeDirectory("c:\\l\\sub"));
+#endif
+}
+
+// With the system's own clock: a folder just made is read at each look-up,
+// and kept once it has been still for two seconds.
+void TestDrives::aFolderStillForTwoSecondsIsKept() {
+#ifdef Q_OS_WIN
+    QSKIP("nothing is kept on Windows");
+#else
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFile("SAVES/GAME1.SGM", "x");
+    drives.apply();
+    const QByteArray saves = QFile::encodeName(c + "/SAVES/");
+    const QString path = QStringLiteral("c:\\saves\\item_5.bmp");
+    QCOMPARE(toNativeFile(path), QString());
+    QVERIFY(!folderListings().kept(saves));
+    QThread::msleep(2100);
+    QCOMPARE(toNativeFile(path), QString());
+    QVERIFY(folderListings().kept(saves));
+    // Changed a moment ago: seen at once, and no longer kept.
+    drives.makeFile("SAVES/ITEM_5.BMP", "abc");
+    QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/ITEM_5.BMP"));
+    QVERIFY(!drives.makeFile("SAVES/Item_5.bmp", "abcd").isEmpty());
+    QVERIFY(QFile::remove(c + "/SAVES/ITEM_5.BMP"));
+    QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/Item_5.bmp"));
+    QCOMPARE(fileLength(path), 4);
+    QVERIFY(!folderListings().kept(saves));
+#endif
+}
+
 void TestDrives::driveNotReady() {
     TempDrives drives;
     drives.addDrive('C');
@@ -286,6 +495,35 @@ void TestDrives::linksThatLeadNowhere() {
     QString found;
     QCOMPARE(findFirst(path + "\\*.sgm", &found), folder ? Find::Found : Find::Failed);
     QCOMPARE(subFolders("C:\\LINKS").contains(link), folder);
+}
+
+// A link of the exact name that leads nowhere does not hide the upper-case
+// entry, whether the folder's listing is kept or not.
+void TestDrives::anExactNameThatLeadsNowhere_data() {
+    QTest::addColumn<bool>("listingKept");
+    QTest::newRow("fresh look") << false;
+    QTest::newRow("listing kept") << true;
+}
+
+void TestDrives::anExactNameThatLeadsNowhere() {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
+#else
+    QFETCH(bool, listingKept);
+    std::optional<ListingsKept> kept;
+    if (listingKept) kept.emplace();
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFile("W/RES/X.TXT", "x");
+    drives.makeFile("W/PIC.BMP", "p");
+    drives.apply();
+    QVERIFY(QFile::link(c + "/NOSUCH", c + "/W/res"));
+    QVERIFY(QFile::link(c + "/NOSUCH", c + "/W/pic.bmp"));
+    for (int time = 0; time < 2; ++time) {
+        QCOMPARE(relative(drives, 'C', toNative("c:\\w\\res\\x.txt")), QStringLiteral("W/RES/X.TXT"));
+        QCOMPARE(relative(drives, 'C', toNativeFile("c:\\w\\pic.bmp")), QStringLiteral("W/PIC.BMP"));
+    }
+#endif
 }
 
 void TestDrives::findFirstPatterns_data() {

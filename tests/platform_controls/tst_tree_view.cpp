@@ -21,6 +21,8 @@ private Q_SLOTS:
     void addNumbersNodesInOrderOfAddition();
     void addRefusesBadKeysAndRelatives_data();
     void addRefusesBadKeysAndRelatives();
+    void addChildrenIsAddOneByOne_data();
+    void addChildrenIsAddOneByOne();
     void textKeepsTrailingBlanks();
     void ensureVisibleOpensEveryAncestorOutermostFirst();
     void expandHandlerMayAddChildrenThatShow();
@@ -79,6 +81,50 @@ void TstTreeView::addRefusesBadKeysAndRelatives() {
     QCOMPARE(TreeView::nodeIndex(tree.add("R", TreeView::Child, "z", "Z")), 3);
 }
 
+// Adding several children at once gives the tree that adding them one by
+// one gives: the same nodes under the same parents, keys and indexes, a
+// refused key skipped without using up an index.
+void TstTreeView::addChildrenIsAddOneByOne_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("under a branch") << "a" << QStringList{"a2", "a3", "a4"};
+    QTest::newRow("keys already present or empty skipped") << "a" << QStringList{"a2", "b", "", "a3", "a2", "R"};
+    QTest::newRow("at the top level") << "" << QStringList{"T1", "T2"};
+    QTest::newRow("missing relative") << "nowhere" << QStringList{"n1", "n2"};
+    QTest::newRow("none") << "a" << QStringList{};
+}
+
+void TstTreeView::addChildrenIsAddOneByOne() {
+    QFETCH(QString, relative);
+    QFETCH(QStringList, keys);
+    TreeView batch, single;
+    for (TreeView* t : {&batch, &single}) {
+        t->add("R", "Root");
+        t->add("R", TreeView::Child, "a", "A");
+        t->add("a", TreeView::Child, "a1", "A1");
+        t->add("R", TreeView::Child, "b", "B");
+    }
+    QList<TreeView::NewNode> nodes;
+    int added = 0;
+    for (const QString& k : keys) {
+        nodes.append({k, k.toLower() + "  "});
+        if (single.add(relative, TreeView::Child, k, k.toLower() + "  ")) ++added;
+    }
+    QCOMPARE(batch.addChildren(relative, nodes), added);
+    QCOMPARE(batch.nodeCount(), single.nodeCount());
+    for (int i = 1; i <= single.nodeCount(); ++i) {
+        QTreeWidgetItem* s = single.nodeAtIndex(i);
+        QTreeWidgetItem* b = batch.nodeAtIndex(i);
+        QCOMPARE(TreeView::nodeKey(b), TreeView::nodeKey(s));
+        QCOMPARE(TreeView::nodeText(b), TreeView::nodeText(s));
+        QCOMPARE(TreeView::nodeIndex(b), i);
+        QCOMPARE(TreeView::nodeKey(b->parent()), TreeView::nodeKey(s->parent()));
+        QCOMPARE(b->parent() ? b->parent()->indexOfChild(b) : batch.indexOfTopLevelItem(b),
+                 s->parent() ? s->parent()->indexOfChild(s) : single.indexOfTopLevelItem(s));
+        QCOMPARE(batch.node(TreeView::nodeKey(s)), b);
+    }
+}
+
 void TstTreeView::textKeepsTrailingBlanks() {
     TreeView tree;
     const QString name = QString("DAGGER").leftJustified(27, ' ');
@@ -123,18 +169,20 @@ void TstTreeView::expandHandlerMayAddChildrenThatShow() {
     connect(&tree, &TreeView::Expand, &tree, [&](QTreeWidgetItem* n) {
         if (n != branch || calls++) return;
         tree.add("a", TreeView::Child, "second", "second");
+        tree.addChildren("a", {{"third", "third"}, {"fourth", "fourth"}});
     });
     tree.setFocus();
     tree.setCurrentItem(branch);
     QTest::keyClick(tree.viewport(), Qt::Key_Right);   // the user opens the branch
     QVERIFY(branch->isExpanded());
-    QCOMPARE(branch->childCount(), 2);
+    QCOMPARE(branch->childCount(), 4);
     QVERIFY(!tree.visualItemRect(tree.node("second")).isEmpty());
+    QVERIFY(!tree.visualItemRect(tree.node("fourth")).isEmpty());
 
     QTest::keyClick(tree.viewport(), Qt::Key_Left);
     QTest::keyClick(tree.viewport(), Qt::Key_Right);
     QCOMPARE(calls, 2);   // raised on every expansion; the handler decides
-    QCOMPARE(branch->childCount(), 2);
+    QCOMPARE(branch->childCount(), 4);
 }
 
 void TstTreeView::expanderOnChildlessNodeRaisesExpand() {

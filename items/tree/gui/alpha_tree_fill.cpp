@@ -21,9 +21,12 @@ void AddBranchesAndFirstLeaves(TreeView& tree) {
 void AddRemainingLeaves(TreeView& tree, int nodeIndex) {
     const int branch = BranchOfNodeIndex(nodeIndex);
     if (branch < 0) return;
-    const QString parent = BranchKey(branch);
-    for (const TreeLeaf& leaf : RemainingBranchLeaves(nodeIndex))
-        tree.add(parent, TreeView::Child, leaf.key, leaf.text);
+    const QList<TreeLeaf> leaves = RemainingBranchLeaves(nodeIndex);
+    QList<TreeView::NewNode> nodes;
+    nodes.reserve(leaves.size());
+    for (const TreeLeaf& leaf : leaves) nodes.append({leaf.key, leaf.text});
+    // In one insertion: the open branch lays its leaves out once.
+    tree.addChildren(BranchKey(branch), nodes);
 }
 
 }  // namespace qor
