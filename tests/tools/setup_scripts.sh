@@ -53,12 +53,12 @@ for kind in allow password; do
 done
 
 # Root: apt-get directly, noninteractive; the tests' packages are the
-# system's default clang and that clang's own sanitizer runtime, no version
-# named.
+# system's default clang and that clang's own sanitizer runtime and tools, no
+# version named.
 : >"$work/log"
 FAKE_UID=0 ensure --tests >/dev/null || fail "ensure-packages as root failed"
 grep -q '^sudo' "$work/log" && fail "root goes through sudo"
-grep -q '^apt-get install .* clang libclang-rt-dev .* DEBIAN_FRONTEND=noninteractive$' "$work/log" ||
+grep -q '^apt-get install .* clang libclang-rt-dev llvm .* DEBIAN_FRONTEND=noninteractive$' "$work/log" ||
   fail "root's apt-get install: $(cat "$work/log")"
 grep -qE 'clang-[0-9]|rt-[0-9]' "$work/log" && fail "a clang version is named: $(cat "$work/log")"
 
