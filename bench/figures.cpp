@@ -37,9 +37,15 @@ namespace {
 
 volatile qsizetype sink = 0;
 
-// Every window left open, the program's own and the twins, goes.
+// Every window left open, the program's own and the twins, goes. Deleting
+// one can delete others of the list (a combo box's popup is a window of its
+// own, listed before or after its box), so each is looked at only while it is
+// still there.
 void CloseAll() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (QWidget* w : windows) {
+        if (!w) continue;
         if (auto* form = qobject_cast<QorForm*>(w)) {
             if (!form->isUnloading()) form->Unload();
         } else if (qobject_cast<Qor_main*>(w) || w->objectName() == QLatin1String("bench-twin")) {

@@ -1,12 +1,20 @@
 #include "platform/drives.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/drive_map_source.h"
 #include "platform/folder_listing.h"
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace platform::drives {
 namespace {
@@ -246,6 +254,76 @@ Match matchListed(const FolderText& at, const FolderListing& listing, const QStr
     return exactLook();
 }
 
+enum class Kinds { Files, Folders, All };
+
+// Hands the name of each entry of a folder, of the kinds asked for, to visit
+// until visit returns false; hidden entries only when asked for. Files and
+// folders are those a link leads to as well; All is every entry, a link that
+// leads nowhere too. No order. False when no entry was handed over.
+//
+// Elsewhere than on Windows the names are read here, and only the names that
+// a path text can name again: bytes that are not UTF-8 would be read as
+// U+FFFD and so name another file. (Qt's own listing drops such a name too,
+// but from Qt 6.8 on also every entry after it in the folder.)
+template <typename Visit>
+bool forEachName(const QString& folder, Kinds kinds, bool hidden, Visit visit) {
+    bool visited = false;
+#ifdef Q_OS_WIN
+    QDir::Filters filters = QDir::NoDotAndDotDot;
+    if (kinds == Kinds::Files)
+        filters |= QDir::Files;
+    else if (kinds == Kinds::Folders)
+        filters |= QDir::Dirs;
+    else
+        filters |= QDir::AllEntries | QDir::System;
+    if (hidden) filters |= QDir::Hidden | QDir::System;
+    QDirIterator it(folder, filters);
+    while (it.hasNext()) {
+        it.next();
+        visited = true;
+        if (!visit(it.fileName())) break;
+    }
+#else
+    QByteArray path = QFile::encodeName(folder);
+    if (!path.endsWith('/')) path += '/';
+    const qsizetype folderLength = path.size();
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* bytes = entry->d_name;
+        if (bytes[0] == '.' && (!hidden || bytes[1] == '\0' || (bytes[1] == '.' && bytes[2] == '\0'))) continue;
+        if (kinds != Kinds::All) {
+            bool folderEntry = entry->d_type == DT_DIR;
+            bool fileEntry = entry->d_type == DT_REG;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                path.truncate(folderLength);
+                path += bytes;
+                struct stat st;
+                if (::stat(path.constData(), &st) != 0) continue;
+                folderEntry = S_ISDIR(st.st_mode);
+                fileEntry = S_ISREG(st.st_mode);
+            }
+            if (!(kinds == Kinds::Folders ? folderEntry : fileEntry)) continue;
+        }
+        const QString name = QFile::decodeName(bytes);
+        if (std::strcmp(QFile::encodeName(name).constData(), bytes) != 0) continue;
+        visited = true;
+        if (!visit(name)) break;
+    }
+    ::closedir(dir);
+#endif
+    return visited;
+}
+
+QStringList namesIn(const QString& folder, Kinds kinds) {
+    QStringList names;
+    forEachName(folder, kinds, false, [&](const QString& n) {
+        names.append(n);
+        return true;
+    });
+    return names;
+}
+
 // The entry of a folder with this name, preferring the exact spelling, else
 // the first (in name order) that differs only in case. A listed entry counts
 // where a folder is wanted unless it is an ordinary file (or a link to one).
@@ -355,21 +433,18 @@ QString nativeFolder(const QString& path) {
 
 // Whether a listed name can be named again in a path text: none of the
 // characters no Windows name may hold (a "\" would split it, the others the
-// path texts refuse), and no bytes that are not UTF-8, which are read as
-// U+FFFD and so name another file. Such entries are not listed at all, since
-// what is listed must open; the game's own files never have such names.
-bool addressable(const QString& folder, const QString& name) {
-    if (name.contains(QLatin1Char('\\')) || !validName(name, false)) return false;
-    return !name.contains(QChar(QChar::ReplacementCharacter)) || QFileInfo::exists(join(folder, name));
-}
+// path texts refuse; names that are not UTF-8 are never listed). Such entries
+// are not listed at all, since what is listed must open; the game's own files
+// never have such names.
+bool addressable(const QString& name) { return !name.contains(QLatin1Char('\\')) && validName(name, false); }
 
-QStringList addressableOnly(const QString& folder, QStringList names) {
-    names.removeIf([&](const QString& n) { return !addressable(folder, n); });
+QStringList addressableOnly(QStringList names) {
+    names.removeIf([&](const QString& n) { return !addressable(n); });
     return names;
 }
 
 QStringList listFiles(const QString& nativeFolder) {
-    QStringList names = addressableOnly(nativeFolder, QDir(nativeFolder).entryList(QDir::Files, QDir::NoSort));
+    QStringList names = addressableOnly(namesIn(nativeFolder, Kinds::Files));
     sortNames(names);
     return names;
 }
@@ -537,8 +612,7 @@ bool isFile(const QString& path) { return !toNativeFile(path).isEmpty(); }
 QStringList subFolders(const QString& path) {
     const QString folder = nativeFolder(path);
     if (folder.isEmpty()) return {};
-    const QStringList all = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    QStringList names = addressableOnly(folder, all);
+    QStringList names = addressableOnly(namesIn(folder, Kinds::Folders));
     sortNames(names);
     return names;
 }

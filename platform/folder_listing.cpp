@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <QDirIterator>
@@ -290,7 +291,11 @@ const FolderListing* FolderListings::readFolder(const QByteArray& path, bool onl
         }
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-        k->listing.add(QFile::decodeName(n), kindOf(e->d_type));
+        // Bytes that are not in the file system's encoding would be read as
+        // U+FFFD, a name that leads to another file or none: not listed.
+        const QString name = QFile::decodeName(n);
+        if (std::strcmp(QFile::encodeName(name).constData(), n) != 0) continue;
+        k->listing.add(name, kindOf(e->d_type));
     }
     ::closedir(dir);
 

@@ -74,10 +74,31 @@ Answer answerOf(QMessageBox::StandardButton b, const ButtonSet& set) {
     }
 }
 
+// The window whose activation a closed box gave back last.
+QPointer<QWidget>& windowGivenBack() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The window a box is shown over: the active one. From Qt 6.5 on giving a
+// window its activation back is a request that the window system answers
+// through the event loop, so right after a box closes no window is active
+// yet: a second box in one handler (a question after a message) is shown
+// over the window the first one gave back, else it would stand on its own
+// and give nothing back when it closes.
+QWidget* windowUnderBox() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* window = windowGivenBack();
+    return window && window->isVisible() ? window : nullptr;
+}
+
 // Without a window manager (offscreen, a bare X server) nothing activates the
-// window under a closed box again, and its focus is then lost for good.
+// window under a closed box again, and its focus is then lost for good. The
+// focus control is the window's own at once; it has the keyboard once the
+// window is active.
 void giveBackFocus(const QPointer<QWidget>& window, const QPointer<QWidget>& focus) {
     if (!window || !window->isVisible()) return;
+    windowGivenBack() = window;
     window->activateWindow();
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QApplication::setActiveWindow(window);
@@ -87,8 +108,8 @@ void giveBackFocus(const QPointer<QWidget>& window, const QPointer<QWidget>& foc
 }
 
 Answer showBox(const QString& text, int style) {
-    QPointer<QWidget> window = QApplication::activeWindow();
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    QPointer<QWidget> window = windowUnderBox();
+    QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     const ButtonSet set = buttonsOf(style);
     QMessageBox::StandardButton clicked = QMessageBox::NoButton;
     // On the heap and guarded: the window it is shown over owns it and could

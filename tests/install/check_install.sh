@@ -39,4 +39,33 @@ for n in $sizes; do
     w=$((16#${header:32:8})) h=$((16#${header:40:8}))
     [ "$w" -eq "$n" ] && [ "$h" -eq "$n" ] || fail "${n}x${n} icon is ${w}x${h}"
 done
-echo "install: $(wc -l <<<"$installed") files, desktop entry valid"
+# The README's uninstall commands, run on the prefix: they remove every file
+# and folder the install made, and nothing else there. The second time the
+# prefix also holds things of others, in the same folders and beside them.
+readme=$(dirname "$0")/../../README.md
+uninstall=$(awk '/^Uninstalling/ { found = 1; next }
+                 found && /^    / { print substr($0, 5); shown = 1; next }
+                 found && shown { exit }' "$readme")
+[ -n "$uninstall" ] || fail "no uninstall commands found in the README"
+uninstall=${uninstall//\~\/.local/$prefix}
+others="bin/other
+share/applications/other.desktop
+share/icons/hicolor/48x48/apps/other.png
+share/icons/hicolor/512x512/apps"
+for round in alone beside-others; do
+    rm -rf "${prefix:?}"/* && cmake --install "$build" --prefix "$prefix" >"$log" 2>&1 || { cat "$log"; fail "cmake --install"; }
+    left=""
+    if [ $round = beside-others ]; then
+        mkdir -p "$prefix/share/icons/hicolor/512x512/apps"
+        for f in $others; do [ -e "$prefix/$f" ] || : >"$prefix/$f"; done
+        left=$others
+    fi
+    report=$(bash -c "$uninstall" 2>&1) || fail "the README's uninstall commands ($round): $report"
+    remaining=$(cd "$prefix" && find . -mindepth 1 \( -type f -o -empty \) | sed 's|^\./||' | sort)
+    [ "$remaining" = "$(sort <<<"$left")" ] || fail "after the README's uninstall ($round), the prefix holds:
+$remaining"
+    folders=$(cd "$prefix" && find . -mindepth 1 -type d | wc -l)
+    [ $round = beside-others ] || [ "$folders" -eq 0 ] || fail "the README's uninstall left $folders folders"
+done
+
+echo "install: $(wc -l <<<"$installed") files, desktop entry valid, the README's uninstall leaves nothing of it"

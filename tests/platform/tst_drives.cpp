@@ -94,6 +94,7 @@ private Q_SLOTS:
     void createPaths();
     void listings();
     void namesThatCannotBeOpenedAreNotListed();
+    void aNameNotUtf8HidesNoOther();
     void fileLengthAndIsFile();
     void oddTextsNeverCrash_data();
     void oddTextsNeverCrash();
@@ -687,6 +688,47 @@ void TestDrives::namesThatCannotBeOpenedAreNotListed() {
     QString found;
     QCOMPARE(findFirst("C:\\W\\*", &found), Find::Found);
     QCOMPARE(found, QStringLiteral("caf\u00e9 \ufffd.sgm"));
+#endif
+}
+
+// A folder of saved games that also holds one name that is not UTF-8 (a
+// copy from an old system, in Latin-1): it stays out, every other entry, in
+// whatever order the folder keeps them, is listed and found.
+void TestDrives::aNameNotUtf8HidesNoOther() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are never bytes that are not UTF-8");
+#else
+    TempDrives drives;
+    const QString c = drives.addDrive('C');
+    drives.makeFolder("C:\\W");
+    drives.apply();
+    const QByteArray folder = QFile::encodeName(c + "/W/");
+    const int fd = ::open((folder + "partie-\xe9t\xe9.sgm").constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QVERIFY(::mkdir((folder + "dossier-\xe9t\xe9").constData(), 0755) == 0);
+    QStringList saves;
+    QStringList folders;
+    for (int i = 0; i < 40; ++i) {
+        saves.append(QStringLiteral("save%1.sgm").arg(i, 2, 10, QLatin1Char('0')));
+        drives.makeFile("C:\\W\\" + saves.last(), "x");
+        folders.append(QStringLiteral("Game%1").arg(i, 2, 10, QLatin1Char('0')));
+        drives.makeFolder("C:\\W\\" + folders.last());
+    }
+    drives.makeFile(QStringLiteral("C:\\W\\Caf\u00e9 \ufffd.sgm"), "x");
+    saves.prepend(QStringLiteral("Caf\u00e9 \ufffd.sgm"));
+    QCOMPARE(filesMatching("C:\\W", "*"), saves);
+    QCOMPARE(subFolders("C:\\W"), folders);
+    // Looked up without regard to case, which lists the folder.
+    for (int i = 0; i < 40; ++i) {
+        QVERIFY2(isFile("C:\\W\\" + saves.at(i + 1).toUpper()), qPrintable(saves.at(i + 1)));
+        QVERIFY2(changeDirectory("C:\\W\\" + folders.at(i).toLower()), qPrintable(folders.at(i)));
+    }
+    QVERIFY(isFile(QStringLiteral("C:\\W\\CAF\u00c9 \ufffd.SGM")));
+    QVERIFY(isFile(QStringLiteral("C:\\W\\Caf\u00e9 \ufffd.sgm")));
+    QString found;
+    QCOMPARE(findFirst("C:\\W\\SAVE39.*", &found), Find::Found);
+    QCOMPARE(found, QStringLiteral("save39.sgm"));
 #endif
 }
 

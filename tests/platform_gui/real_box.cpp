@@ -26,6 +26,7 @@ RealBoxAnswer::RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysF
         seen->text = box->text();
         seen->textFormat = box->textFormat();
         seen->icon = box->icon();
+        seen->parent = box->parentWidget();
         for (QAbstractButton* b : box->buttons()) seen->buttons.append(box->standardButton(b));
         if (box->defaultButton()) seen->defaultButton = box->standardButton(box->defaultButton());
         QPointer<QMessageBox> guard(box);

@@ -16,6 +16,7 @@ struct SeenBox {
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool stayedOpenAfterKeys = false;
+    QWidget* parent = nullptr;   // the window it was shown over
 };
 
 // Shows a window and makes it the active one; a bare X server has no window

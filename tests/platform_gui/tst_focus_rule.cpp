@@ -171,9 +171,11 @@ private Q_SLOTS:
             QCOMPARE(box.seen().text, QStringLiteral("The lower limit for this field is 1"));
         }
         QCOMPARE(f.log, (QStringList{"lost A", "got A"}));
-        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(f.window.focusWidget(), f.a);
+        // The window active again once the window system has answered (from
+        // Qt 6.5 on through the event loop), A with the keyboard.
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window);
         QCOMPARE(QApplication::focusWidget(), f.a);
-        QCOMPARE(QApplication::activeWindow(), &f.window);
         // Letting events run (the closed box's own activation changes) raises nothing.
         QTest::qWait(50);
         QCOMPARE(f.log, (QStringList{"lost A", "got A"}));
@@ -186,7 +188,7 @@ private Q_SLOTS:
             QVERIFY(box.seen().seen);
         }
         QCOMPARE(f.log, (QStringList{"lost A", "got A"}));
-        QCOMPARE(QApplication::focusWidget(), f.a);
+        QTRY_COMPARE(QApplication::focusWidget(), f.a);
 
         refuse = false;
         f.log.clear();

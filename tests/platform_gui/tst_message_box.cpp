@@ -165,10 +165,52 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button, Qt::LeftButton);   // a push button takes the focus on a click
         QCOMPARE(answered, 1);
-        QCOMPARE(QApplication::activeWindow(), &window);
+        // The window's focus control at once; the window active once the
+        // window system has answered (from Qt 6.5 on through the event loop).
+        QCOMPARE(window.focusWidget(), button);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(QApplication::focusWidget(), button);
         // And the focus moves on a later click.
         QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    // A question right after a message, in one handler, before the window
+    // system has given the window its activation back: the second box too is
+    // shown over the window, and after it the window and its focus control
+    // have the keyboard again.
+    void twoBoxesInARow() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new QLineEdit(&window);
+        auto* button = new QPushButton("Go", &window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        QVERIFY(showActive(&window));
+        edit->setFocus(Qt::TabFocusReason);
+
+        QList<SeenBox> seen;
+        Answer second = Answer::Ok;
+        QObject::connect(button, &QPushButton::clicked, [&] {
+            {
+                RealBoxAnswer box(QMessageBox::Ok);
+                platform::MsgBox("Error saving changes to SAVE GAME file", 16);
+                seen.append(box.seen());
+            }
+            RealBoxAnswer box(QMessageBox::No);
+            second = platform::MsgBox("Do you wish to save your current changes first?", 52);
+            seen.append(box.seen());
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen.at(0).seen && seen.at(1).seen);
+        QCOMPARE(second, Answer::No);
+        QCOMPARE(seen.at(0).parent, &window);
+        QCOMPARE(seen.at(1).parent, &window);
+        QCOMPARE(window.focusWidget(), button);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edit);
     }
 };
