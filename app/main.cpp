@@ -2,7 +2,7 @@
 
 #include "platform/gui/message_box.h"
 #include "shell/launch_directory.h"
-#include "shell/qor_main.h"
+#include "shell/gui/qor_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,15 +4,15 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "editors/qor_base.h"
-#include "editors/qor_skills.h"
-#include "editors/qor_spells.h"
-#include "items/qor_item.h"
-#include "shell/qor_choose_char.h"
-#include "shell/qor_choose_file.h"
-#include "shell/qor_settings.h"
+#include "editors/gui/qor_base.h"
+#include "editors/gui/qor_skills.h"
+#include "editors/gui/qor_spells.h"
+#include "items/gui/qor_item.h"
+#include "shell/gui/qor_choose_char.h"
+#include "shell/gui/qor_choose_file.h"
+#include "shell/gui/qor_settings.h"
 #include "forms/gui/window_placement.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "settings/settings_values.h"
 

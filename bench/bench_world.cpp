@@ -9,7 +9,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "items/item_table.h"
 #include "platform/drives.h"

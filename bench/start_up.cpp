@@ -10,7 +10,7 @@
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "shell/launch_directory.h"
-#include "shell/qor_main.h"
+#include "shell/gui/qor_main.h"
 
 namespace bench {
 

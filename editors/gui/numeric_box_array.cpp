@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "editors/box_number.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "platform/gui/press_guard.h"
 #include "platform/gui/program_focus.h"
 #include "saved_game/check_number.h"

@@ -1,7 +1,7 @@
 // The procedures that fill the picker: the 24 category fillers of the list
 // and the builders of the alphabetical tree.
 #include "items/lists/gui/category_fill.h"
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 #include "items/tree/gui/alpha_tree_fill.h"
 
 using qor::CategoryFiller;

@@ -1,6 +1,6 @@
 // The builders of the item tree grouped by kind.
 #include "items/grouped_tree/gui/grouped_tree_fill.h"
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 
 using qor::TreeGroup;
 

@@ -8,7 +8,7 @@
 
 #include "items/gui/item_editor_layout.h"
 #include "items/item_description.h"
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/option_button.h"
 #include "platform/gui/tree_view.h"

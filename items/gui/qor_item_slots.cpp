@@ -6,7 +6,7 @@
 #include "items/item_picture.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/option_button.h"
 #include "platform/messages.h"

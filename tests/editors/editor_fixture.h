@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "support/saved_game_builder.h"
 
 class EditorFixture {

@@ -10,9 +10,9 @@
 
 #include "editor_fixture.h"
 #include "editors/gui/numeric_box.h"
-#include "editors/qor_base.h"
-#include "editors/qor_skills.h"
-#include "editors/qor_spells.h"
+#include "editors/gui/qor_base.h"
+#include "editors/gui/qor_skills.h"
+#include "editors/gui/qor_spells.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
 

@@ -6,7 +6,7 @@
 
 #include "editor_fixture.h"
 #include "editors/gui/numeric_box.h"
-#include "editors/qor_skills.h"
+#include "editors/gui/qor_skills.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"

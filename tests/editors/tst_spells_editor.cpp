@@ -6,7 +6,7 @@
 
 #include "editor_fixture.h"
 #include "editors/gui/numeric_box.h"
-#include "editors/qor_spells.h"
+#include "editors/gui/qor_spells.h"
 #include "forms/gui/click_label.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"

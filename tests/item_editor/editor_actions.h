@@ -6,7 +6,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 #include "platform/gui/option_button.h"
 #include "platform/gui/sorted_list.h"
 #include "platform/gui/tab_strip.h"

@@ -8,7 +8,7 @@
 #include "items/item_table.h"
 #include "platform/end_program.h"
 #include "platform/settings_store.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 

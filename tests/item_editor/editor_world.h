@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 #include "support/saved_game_builder.h"
 #include "support/scenario_builder.h"
 #include "support/temp_drives.h"

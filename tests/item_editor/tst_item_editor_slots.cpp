@@ -9,7 +9,7 @@
 #include "items/item_slot.h"
 #include "items/item_description.h"
 #include "items/item_table.h"
-#include "shell/qor_choose_char.h"
+#include "shell/gui/qor_choose_char.h"
 #include "forms/navigation.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"

@@ -7,7 +7,7 @@
 #include "platform/drives.h"
 #include "platform/end_program.h"
 #include "platform/settings_store.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"

@@ -7,17 +7,17 @@
 #include <QTest>
 #include <QWindow>
 
-#include "editors/qor_base.h"
-#include "editors/qor_skills.h"
-#include "editors/qor_spells.h"
-#include "items/qor_item.h"
+#include "editors/gui/qor_base.h"
+#include "editors/gui/qor_skills.h"
+#include "editors/gui/qor_spells.h"
+#include "items/gui/qor_item.h"
 #include "platform/end_program.h"
 #include "platform/gui/bitmaps.h"
 #include "forms/gui/click_label.h"
 #include "shell/gui/file_list_box.h"
 #include "shell/gui/picture_box.h"
-#include "shell/qor_choose_char.h"
-#include "shell/qor_choose_file.h"
+#include "shell/gui/qor_choose_char.h"
+#include "shell/gui/qor_choose_file.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
 #include "saved_game/party_scan.h"

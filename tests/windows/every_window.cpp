@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "forms/navigation.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "platform/drives.h"
 
 namespace every_window {

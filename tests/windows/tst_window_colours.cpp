@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "every_window.h"
-#include "forms/qor_form.h"
-#include "items/qor_item.h"
+#include "forms/gui/qor_form.h"
+#include "items/gui/qor_item.h"
 #include "shell/gui/file_list_box.h"
-#include "shell/qor_choose_file.h"
+#include "shell/gui/qor_choose_file.h"
 
 using every_window::Window;
 

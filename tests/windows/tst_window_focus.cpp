@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "editors/gui/numeric_box.h"
-#include "editors/qor_base.h"
-#include "editors/qor_skills.h"
-#include "editors/qor_spells.h"
+#include "editors/gui/qor_base.h"
+#include "editors/gui/qor_skills.h"
+#include "editors/gui/qor_spells.h"
 #include "every_window.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "item_editor/editor_world.h"
 #include "platform/gui/option_button.h"
@@ -21,8 +21,8 @@
 #include "saved_game/saved_game_image.h"
 #include "shell/gui/file_list_box.h"
 #include "shell/gui/settings_text_box.h"
-#include "shell/qor_choose_file.h"
-#include "shell/qor_settings.h"
+#include "shell/gui/qor_choose_file.h"
+#include "shell/gui/qor_settings.h"
 #include "support/scripted_answers.h"
 
 using every_window::Window;

@@ -9,11 +9,11 @@
 
 #include "every_window.h"
 #include "forms/gui/program_identity.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "settings/settings_values.h"
-#include "shell/qor_main.h"
+#include "shell/gui/qor_main.h"
 #include "shell/shell_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "every_window.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "item_editor/editor_actions.h"
 #include "items/lists/category_lists.h"

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "every_window.h"
-#include "forms/qor_form.h"
-#include "shell/qor_main.h"
+#include "forms/gui/qor_form.h"
+#include "shell/gui/qor_main.h"
 
 using every_window::Window;
 

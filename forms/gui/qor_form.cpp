@@ -1,4 +1,4 @@
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "editors/qor_skills.h"
+#include "editors/gui/qor_skills.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "editors/qor_base.h"
+#include "editors/gui/qor_base.h"
 
 #include <QFrame>
 #include <QPalette>

@@ -3,7 +3,7 @@
 // realm lists, and the spell points of each realm. Nothing reaches the
 // record until Done.
 #include "editors/spell_table.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 namespace qor {
 class ClickLabel;

@@ -6,7 +6,7 @@
 //
 // The opener is disabled and recorded in SettingsCaller before the dialog
 // loads; whichever way the dialog closes, the opener is enabled again.
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "shell/qor_settings.h"
+#include "shell/gui/qor_settings.h"
 
 #include <QFrame>
 #include <QLabel>

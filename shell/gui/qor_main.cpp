@@ -1,4 +1,4 @@
-#include "shell/qor_main.h"
+#include "shell/gui/qor_main.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include "platform/messages.h"
 #include "shell/gui/hot_spot.h"
 #include "forms/gui/program_identity.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"

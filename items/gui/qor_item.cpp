@@ -1,4 +1,4 @@
-#include "items/qor_item.h"
+#include "items/gui/qor_item.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/qor_choose_char.h"
+#include "shell/gui/qor_choose_char.h"
 
 #include <QLabel>
 #include <QPushButton>

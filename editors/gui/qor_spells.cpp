@@ -1,4 +1,4 @@
-#include "editors/qor_spells.h"
+#include "editors/gui/qor_spells.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

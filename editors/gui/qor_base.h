@@ -3,7 +3,7 @@
 // capacity, stamina, age, life, natural armour class, gold and experience of
 // the chosen member. Nothing reaches the record until Done.
 #include "editors/base_fields.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 namespace qor {
 class ClickLabel;

@@ -2,7 +2,7 @@
 // The skills editor: the chosen member's 34 skill levels. Nothing reaches
 // the record until Done.
 #include "editors/skill_captions.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 class NumericBox;
 class NumericBoxArray;

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "items/lists/category_lists.h"
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 class QGroupBox;
 class QFrame;

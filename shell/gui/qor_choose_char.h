@@ -1,7 +1,7 @@
 #pragma once
 // The character chooser: the six slots of the party with names and
 // portraits, the choice of a member, and the four editing areas.
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 class QLabel;
 class QPushButton;

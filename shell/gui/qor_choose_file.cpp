@@ -1,4 +1,4 @@
-#include "shell/qor_choose_file.h"
+#include "shell/gui/qor_choose_file.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The file chooser, the hub of the program: drive, directory and pattern,
 // the saved game to load, Save, Save & Exit, Settings and Exit.
-#include "forms/qor_form.h"
+#include "forms/gui/qor_form.h"
 
 class QLabel;
 class QLineEdit;
