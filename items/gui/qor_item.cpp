@@ -161,8 +161,8 @@ void Qor_item::Form_Load() {
     // itself, as every window the shell opens does.
     qor::CentreOnScreen(this);
     show();
-    // The chooser that opened the editor goes; while the editor is open it
-    // is the only window.
+    // The chooser that opened the editor goes now, before the rest of the
+    // load; while the editor is open it is the only window.
     qor::UnloadWindowLeft();
     OpenScenario();
     DisplayItems();

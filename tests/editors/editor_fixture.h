@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "forms/gui/qor_form.h"
+#include "support/gui/show_active.h"
 #include "support/gui/window_fixture.h"
 #include "support/saved_game_builder.h"
 
@@ -34,9 +35,7 @@ template <class Form>
 QPointer<Form> openEditor() {
     auto* form = new Form;
     form->Form_Load();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form)) {
+    if (!showActive(form)) {
         QTest::qFail("editor window never became active", __FILE__, __LINE__);
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "saved_game/saved_game_image.h"
+#include "support/gui/show_active.h"
 #include "settings/settings_values.h"
 
 EditorWorld::EditorWorld() {
@@ -64,15 +65,7 @@ void EditorWorld::install() {
 Qor_item* EditorWorld::openEditor() {
     auto* editor = new Qor_item;
     editor->Form_Load();
-    // A bare X server has no window manager to make the window active.
-    if (!QTest::qWaitForWindowExposed(editor)) qWarning("the item editor was not shown");
-    editor->activateWindow();
-    if (!QTest::qWaitForWindowActive(editor, 1000)) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-        QApplication::setActiveWindow(editor);
-#endif
-        if (QApplication::activeWindow() != editor) qWarning("the item editor did not become active");
-    }
+    if (!showActive(editor)) qWarning("the item editor did not become active");
     return editor;
 }
 

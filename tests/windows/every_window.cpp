@@ -7,6 +7,7 @@
 #include "app/window_openers.h"
 #include "forms/gui/qor_form.h"
 #include "platform/drives.h"
+#include "support/gui/show_active.h"
 
 namespace every_window {
 
@@ -49,8 +50,7 @@ QorForm* open(Window w) {
         if (form && w != CharacterChooser) form = qor::HandOver(form, qor::EditorOfArea(int(w) - int(BaseEditor)));
     }
     if (!form || !QTest::qWaitForWindowExposed(form)) return nullptr;
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form, 1000)) qWarning("%s did not become active", className(w));
+    if (!showActive(form)) qWarning("%s did not become active", className(w));
     return form;
 }
 
