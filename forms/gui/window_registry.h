@@ -6,6 +6,7 @@
 // the window being left is unloaded, once, asking nothing. The registry knows
 // no window class: app/ installs a maker for each window at start
 // (InstallWindowOpeners), and a test installs those it opens, or a stand-in.
+#include <QMetaType>
 #include <functional>
 
 class QorForm;
@@ -58,3 +59,5 @@ void UnloadWindowLeft();
 QorForm* OpenSettings(QorForm* caller);
 
 }  // namespace qor
+
+Q_DECLARE_METATYPE(qor::Window)

@@ -13,8 +13,6 @@
 #include "settings/settings_values.h"
 #include "support/gui/window_fixture.h"
 
-Q_DECLARE_METATYPE(qor::Window)
-
 namespace {
 
 // A window that records what happens to it, in one shared log.

@@ -47,7 +47,7 @@ QorForm* open(Window w) {
         }
     } else {
         form = qor::OpenWindow(qor::Window::CharacterChooser);
-        if (form && w != CharacterChooser) form = qor::HandOver(form, qor::EditorOfArea(int(w) - int(BaseEditor)));
+        if (form && w != CharacterChooser) form = qor::HandOver(form, w);
     }
     if (!form || !QTest::qWaitForWindowExposed(form)) return nullptr;
     if (!showActive(form)) qWarning("%s did not become active", className(w));
