@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Quorlin into build/ and starts it in the folder this was run from
+# Builds Quorlin into build/dev/ (the dev preset: the program alone) and starts it in the folder this was run from
 # (where a first run's file window opens).
 set -euo pipefail
 here=$PWD
@@ -23,8 +23,8 @@ if [ "$(uname -s)" = Linux ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY
   exit 1
 fi
 tools/ensure-packages
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_TESTS=OFF >/dev/null
-cmake --build build --target quorlin -j"$(nproc)"
-program=$PWD/build/app/quorlin
+cmake --preset dev >/dev/null
+cmake --build build/dev --target quorlin -j"$(nproc)"
+program=$PWD/build/dev/app/quorlin
 cd "$here"
 exec "$program" "$@"

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/window_openers.h"
 #include "platform/gui/message_box.h"
 #include "shell/launch_directory.h"
 #include "shell/gui/qor_main.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
     platform::installMessageBoxes();
     qor::EnterLaunchDirectory();
+    qor::InstallWindowOpeners();
 
     // The title window starts the run; the program ends with its last window.
     auto* title = new Qor_main;

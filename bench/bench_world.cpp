@@ -9,6 +9,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "app/window_openers.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "items/item_table.h"
@@ -53,6 +54,7 @@ struct BenchWorld::Data {
 };
 
 BenchWorld::BenchWorld() : d_(new Data) {
+    qor::InstallWindowOpeners();
     platform::setStoreFolder(d_->store.path());
     platform::setEndProgramHandler([] {});
     platform::setAnswerer([](const QString& text, int style) {

@@ -14,7 +14,7 @@
 #include "editors/gui/qor_skills.h"
 #include "editors/gui/qor_spells.h"
 #include "forms/gui/window_placement.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "items/item_description.h"
@@ -56,7 +56,7 @@ void CloseAll() {
 }
 
 // An editing area opened as the character chooser's hand-over opens it.
-QWidget* OpenEditor(int area) { return qor::OpenArea(area, nullptr); }
+QWidget* OpenEditor(int area) { return qor::OpenWindow(qor::EditorOfArea(area)); }
 
 struct WindowPlan {
     const char* key;
@@ -326,8 +326,8 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
         r.background = platform::LoadResPicture(QStringLiteral("splash"));
         r.tiled = false;
     };
-    const auto fileChooser = [] { return static_cast<QWidget*>(qor::OpenFileChooser()); };
-    const auto charChooser = [] { return static_cast<QWidget*>(qor::OpenCharacterChooser()); };
+    const auto fileChooser = [] { return static_cast<QWidget*>(qor::OpenWindow(qor::Window::FileChooser)); };
+    const auto charChooser = [] { return static_cast<QWidget*>(qor::OpenWindow(qor::Window::CharacterChooser)); };
     const auto nothing = [] {};
     const QList<WindowPlan> windows = {
         {"title", nothing, openTitle, splash, {}},

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window_openers.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "shell/launch_directory.h"
@@ -83,6 +84,7 @@ int RunStartUp(int argc, char** argv, bool real) {
         return platform::Answer::Ok;
     });
     qor::EnterLaunchDirectory();
+    qor::InstallWindowOpeners();
     auto* title = new Qor_main;
     title->Form_Load();
     return app.exec();

@@ -6,6 +6,7 @@
 
 #include "platform/drives.h"
 #include "platform/messages.h"
+#include "forms/run_state.h"
 #include "settings/settings_values.h"
 
 namespace qor {
@@ -18,6 +19,9 @@ std::unique_ptr<QFile>& scenarioFile()
     static std::unique_ptr<QFile> file;
     return file;
 }
+
+// A new run starts with the database closed.
+const bool resetRegistered = AddRunReset(CloseScenario);
 
 QByteArray blankRecord()
 {

@@ -11,7 +11,7 @@
 #include "editors/gui/numeric_box_array.h"
 #include "platform/gui/program_focus.h"
 #include "platform/messages.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "saved_game/check_number.h"
 #include "settings/settings_values.h"
 
@@ -187,7 +187,7 @@ void Qor_base::BASE_OK_Click() {
     }
     boxes_->box(qor::BoxTotal)->setText(qor::NumberText(sum));
     Save_Base_data();
-    qor::ShowCharacterChooser(this);
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
-void Qor_base::BASE_CANCEL_Click() { qor::ShowCharacterChooser(this); }
+void Qor_base::BASE_CANCEL_Click() { qor::HandOver(this, qor::Window::CharacterChooser); }

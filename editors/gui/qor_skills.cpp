@@ -9,7 +9,7 @@
 #include "editors/box_number.h"
 #include "platform/gui/program_focus.h"
 #include "platform/messages.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/field_codec.h"
 #include "settings/settings_values.h"
@@ -127,7 +127,7 @@ void Qor_skills::Skills_Maximize_Click() {
 
 void Qor_skills::Skills_OK_Click() {
     Save_Skill_Data();
-    qor::ShowCharacterChooser(this);
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
-void Qor_skills::Skills_Cancel_Click() { qor::ShowCharacterChooser(this); }
+void Qor_skills::Skills_Cancel_Click() { qor::HandOver(this, qor::Window::CharacterChooser); }

@@ -8,7 +8,7 @@
 #include "forms/gui/click_label.h"
 #include "editors/gui/numeric_box_array.h"
 #include "platform/gui/bitmaps.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "settings/settings_values.h"
 
 namespace {
@@ -188,7 +188,7 @@ void Qor_spells::SelectAll_Click() {
 void Qor_spells::Spells_OK_Click() {
     qor::SaveSpells();
     SpellPointSave();
-    qor::ShowCharacterChooser(this);
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
-void Qor_spells::SPELLS_EXIT_Click() { qor::ShowCharacterChooser(this); }
+void Qor_spells::SPELLS_EXIT_Click() { qor::HandOver(this, qor::Window::CharacterChooser); }

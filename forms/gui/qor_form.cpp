@@ -7,11 +7,20 @@
 #include "platform/gui/active_when_shown.h"
 #include "platform/gui/alt_letters.h"
 #include "platform/gui/button_keys.h"
+#include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 
 namespace qor {
 RunPicture BackgroundPicture;
 QPointer<QWidget> SettingsCaller;
+
+namespace {
+void ResetWindowsState() {
+    BackgroundPicture = QPixmap();
+    SettingsCaller = nullptr;
+}
+const bool resetRegistered = AddRunReset(ResetWindowsState);
+}  // namespace
 }  // namespace qor
 
 QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {

@@ -18,7 +18,7 @@
 #include "platform/gui/wait_enabled.h"
 #include "platform/messages.h"
 #include "forms/gui/window_placement.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "settings/settings_values.h"
 
 namespace layout = qor::item_editor_layout;
@@ -161,9 +161,9 @@ void Qor_item::Form_Load() {
     // itself, as every window the shell opens does.
     qor::CentreOnScreen(this);
     show();
-    // The chooser that opened the editor goes; while the editor is open it
-    // is the only window.
-    qor::UnloadCharacterChooser();
+    // The chooser that opened the editor goes now, before the rest of the
+    // load; while the editor is open it is the only window.
+    qor::UnloadWindowLeft();
     OpenScenario();
     DisplayItems();
     for (int n = 1; n <= BranchCount; ++n) BranchPending[n] = true;
@@ -217,14 +217,14 @@ void Qor_item::Done_Click() {
     qor::CloseScenario();
     ScenarioOpen = false;
     SaveItems();
-    qor::ShowCharacterChooser(this);
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
 void Qor_item::Cancel_Click() {
     qor::SharedWindowState = windowStateNumber();
     qor::CloseScenario();
     ScenarioOpen = false;
-    qor::ShowCharacterChooser(this);
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
 // The editor waits, handing events on, until the dialog has closed and

@@ -11,7 +11,7 @@
 #include "forms/gui/caption_font.h"
 #include "forms/gui/click_label.h"
 #include "shell/gui/picture_box.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
@@ -202,12 +202,12 @@ void Qor_choose_char::Choose(int i) {
 
 void Qor_choose_char::SelectArea_Click(int Index) {
     if (Index == 4) {
-        qor::ShowFileChooser(this);
+        qor::HandOver(this, qor::Window::FileChooser);
         return;
     }
     if (!CharacterChosen) {
         platform::MsgBox(QStringLiteral("You must first select a character"), platform::StyleInformation);
         return;
     }
-    qor::OpenArea(Index, this);
+    qor::HandOver(this, qor::EditorOfArea(Index));
 }

@@ -13,7 +13,7 @@
 #include "shell/gui/dir_list_box.h"
 #include "shell/gui/drive_list_box.h"
 #include "shell/gui/file_list_box.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_load.h"
@@ -201,9 +201,7 @@ void Qor_choose_file::ProcessFile() {
     if (!qor::Fileloaded(path)) return;
     qor::ArmPortraitFailureMessage();
     qor::LoadedFileIndex = File1->currentRow();
-    qor::SharedWindowState = windowStateNumber();
-    qor::OpenCharacterChooser();
-    Unload();
+    qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
 void Qor_choose_file::OK_Main_Click() {

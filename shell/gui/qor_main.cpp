@@ -15,7 +15,7 @@
 #include "shell/gui/hot_spot.h"
 #include "forms/gui/program_identity.h"
 #include "forms/gui/qor_form.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/saved_game_image.h"
 #include "shell/scenario_search.h"
@@ -99,6 +99,9 @@ qor::HotSpot* Qor_main::hotSpot(const char* name, int index) const {
 }
 
 void Qor_main::Form_Load() {
+    // The run's state as a run starts; the steps below read the settings and
+    // search for the scenario database on top of it.
+    qor::ResetRun();
     twipsPerPixelX_ = platform::TwipsPerPixelX();
     twipsPerPixelY_ = platform::TwipsPerPixelY();
     ScaleX = twipsPerPixelX_ / 15.0;
@@ -116,10 +119,6 @@ void Qor_main::Form_Load() {
     // The title is up before the search can report, so that its message has
     // the program's window behind it.
     show();
-
-    qor::ResetSavedGame();
-    qor::MaximizeWarned = false;
-    qor::LoadedFileIndex = 0;
 
     if (!qor::SavedGamePath.endsWith(QLatin1Char('\\'))) qor::SavedGamePath += QLatin1Char('\\');
     qor::ScenarioSearch();
@@ -196,8 +195,7 @@ void Qor_main::ShowHiddenText(const char* spot) {
 
 void Qor_main::ContinueImg_Click() {
     placeAt(hotSpot("ContinueImg"), 7745, 3550);
-    qor::OpenFileChooser();
-    close();
+    qor::HandOver(this, qor::Window::FileChooser);
 }
 
 void Qor_main::AboutImg_Click() {

@@ -1,21 +1,17 @@
 #include "editor_fixture.h"
 
-#include "platform/end_program.h"
-#include "platform/settings_store.h"
 #include "forms/run_state.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 
 EditorFixture::EditorFixture() {
-    platform::setStoreFolder(store_.path());
-    platform::setEndProgramHandler([] {});
-    qor::SharedWindowState = 0;
     // The chooser an editor returns to shows the game's portraits; with no
     // game directory its slots stay empty, and its message has been shown.
     qor::PortraitsByProfession = false;
     qor::GamePath = QStringLiteral(" ");
     qor::PortraitErrorArmed = false;
+    installStandIn(qor::Window::CharacterChooser);
     // Every value the editors show within its box's limits.
     for (int m = 0; m < game.members(); ++m) {
         for (int offset : {8, 12, 20}) game.setNumber(m, offset, 1000 + offset, 4);
@@ -25,12 +21,6 @@ EditorFixture::EditorFixture() {
         for (int i = 0; i < 12; ++i) game.setByte(m, 542 + i, 0);   // no spell known
     }
     choose(member);
-}
-
-EditorFixture::~EditorFixture() {
-    closeAllWindows();
-    qor::ResetSavedGame();
-    platform::setEndProgramHandler(nullptr);
 }
 
 void EditorFixture::choose(int m) {
@@ -60,12 +50,4 @@ bool unloadedForm(QorForm* form, bool gone) {
     QPointer<QorForm> guard(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return guard.isNull() || !guard->isVisible();
-}
-
-void closeAllWindows() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* f = qobject_cast<QorForm*>(w)) f->Unload();
-        else w->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

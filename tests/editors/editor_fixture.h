@@ -1,18 +1,20 @@
 #pragma once
 // A synthetic saved game with a chosen member, and an editor opened on it the
-// way the character chooser opens one: built, loaded, shown, active.
+// way the character chooser opens one: built, loaded, shown, active. On the
+// shared window fixture; the character chooser that Done and Cancel hand
+// back to is a stand-in.
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "forms/gui/qor_form.h"
+#include "support/gui/show_active.h"
+#include "support/gui/window_fixture.h"
 #include "support/saved_game_builder.h"
 
-class EditorFixture {
+class EditorFixture : public WindowFixture {
 public:
     EditorFixture();
-    ~EditorFixture();
 
     // Puts the game into the image with member `member` chosen.
     void choose(int member);
@@ -25,9 +27,6 @@ public:
 
     SavedGameBuilder game{3000, 3};
     int member = 1;
-
-private:
-    QTemporaryDir store_;
 };
 
 // Opens an editor as the chooser does; null (and a failed test) if it does
@@ -36,9 +35,7 @@ template <class Form>
 QPointer<Form> openEditor() {
     auto* form = new Form;
     form->Form_Load();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form)) {
+    if (!showActive(form)) {
         QTest::qFail("editor window never became active", __FILE__, __LINE__);
         return nullptr;
     }
@@ -53,4 +50,4 @@ bool unloaded(const QPointer<Form>& form) {
 }
 
 // Closes every window left open (the chooser an editor returned to).
-void closeAllWindows();
+inline void closeAllWindows() { WindowFixture::closeAll(); }

@@ -2,26 +2,26 @@
 // The world an item editor test runs in: a drive C: in a temporary folder
 // with a saved-game folder and a game folder holding a synthetic scenario
 // database, the settings store in a temporary folder, the item table
-// loaded, and a synthetic saved game whose member 1 is the chosen one.
+// loaded, and a synthetic saved game whose member 1 is the chosen one; on
+// the shared window fixture. The item editor is in the registry, and the
+// character chooser that Done and Cancel hand back to is a stand-in.
 //
 //   EditorWorld world;
 //   world.setSlot(4, 1);              // DAGGER in slot 4
 //   world.install();
 //   Qor_item* editor = world.openEditor();
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include "items/gui/qor_item.h"
+#include "support/gui/window_fixture.h"
 #include "support/saved_game_builder.h"
 #include "support/scenario_builder.h"
-#include "support/temp_drives.h"
 
-class EditorWorld {
+class EditorWorld : public WindowFixture {
 public:
     static constexpr int Member = 1;
 
     EditorWorld();
-    ~EditorWorld();
 
     // Slot bytes of the chosen member before install(): item number and
     // picture (sub-group) byte; the other slot bytes are left as they are.
@@ -46,9 +46,5 @@ public:
     QByteArray recordBytes(int recordOffset, int length) const;
     int imageIndex(int recordOffset) const { return game.indexOf(Member, recordOffset); }
 
-    static void closeAllForms();
-
-private:
-    TempDrives drives_;
-    QTemporaryDir store_;
+    static void closeAllForms() { closeAll(); }
 };

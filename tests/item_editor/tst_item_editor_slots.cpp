@@ -10,7 +10,7 @@
 #include "items/item_description.h"
 #include "items/item_table.h"
 #include "shell/gui/qor_choose_char.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "support/scripted_answers.h"
@@ -67,10 +67,11 @@ Form* openForm() {
 
 void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     EditorWorld world;
+    world.installWindow<Qor_choose_char>(qor::Window::CharacterChooser);
     for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::ProfessionOffset, 2);
     world.install();
     ScriptedAnswers boxes;
-    QPointer<QorForm> chooser = qor::OpenCharacterChooser();
+    QPointer<QorForm> chooser = qor::OpenWindow(qor::Window::CharacterChooser);
     QVERIFY(chooser);
     QTest::mouseClick(static_cast<Qor_choose_char*>(chooser.data())->SelectArea[3], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -382,6 +383,7 @@ void TstItemEditorSlots::windowStateCarriesThroughTheEditor() {
 
 void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
     EditorWorld world;
+    world.installWindow<Qor_choose_char>(qor::Window::CharacterChooser);
     for (int i = 0; i < 20; ++i) world.setSlot(i, 1 + i);
     world.install();
     // The image ends inside slot 5 of the chosen member.

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "show_active.h"
+#include "support/gui/show_active.h"
 
 #include "platform/gui/option_button.h"
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "show_active.h"
+#include "support/gui/show_active.h"
 
 #include "platform/gui/tree_view.h"
 

@@ -41,14 +41,3 @@ RealBoxAnswer::RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysF
     });
     timer->start();
 }
-
-bool showActive(QWidget* window) {
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) return false;
-    window->activateWindow();
-    if (QTest::qWaitForWindowActive(window, 1000)) return true;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    QApplication::setActiveWindow(window);
-#endif
-    return QApplication::activeWindow() == window;
-}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+#include "support/gui/show_active.h"
+
 struct SeenBox {
     bool seen = false;
     QString title;
@@ -18,10 +20,6 @@ struct SeenBox {
     bool stayedOpenAfterKeys = false;
     QWidget* parent = nullptr;   // the window it was shown over
 };
-
-// Shows a window and makes it the active one; a bare X server has no window
-// manager to do that. False when it did not become active.
-bool showActive(class QWidget* window);
 
 class RealBoxAnswer {
 public:

@@ -1,44 +1,31 @@
 #include "shell_fixture.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTest>
 
 #include "platform/drives.h"
-#include "platform/end_program.h"
-#include "platform/settings_store.h"
-#include "forms/gui/qor_form.h"
-#include "forms/run_state.h"
-#include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
+#include "shell/gui/qor_choose_char.h"
+#include "shell/gui/qor_choose_file.h"
+#include "shell/gui/qor_settings.h"
 #include "support/saved_game_builder.h"
 
-ShellFixture::ShellFixture() : drives_(std::make_unique<TempDrives>()) {
-    platform::setStoreFolder(store_.path());
-    platform::setEndProgramHandler([] {});
-    drives_->addDrive('C');
-    drives_->makeFolder("C:\\SAVES");
-    qor::ResetSettingsValues();
+ShellFixture::ShellFixture() {
+    drives().addDrive('C');
+    drives().makeFolder("C:\\SAVES");
     qor::FilePattern = QStringLiteral("*.sgm");
     qor::NewItemQuantity = QStringLiteral("250");
     qor::PortraitsByProfession = true;
     qor::GamePath = QStringLiteral(" ");
-    qor::ResetSavedGame();
-    qor::LoadedFileIndex = 0;
-    qor::PortraitErrorArmed = true;
-    qor::ArmPortraitFailureMessage();
-    qor::CharacterName.clear();
-}
-
-ShellFixture::~ShellFixture() {
-    closeAll();
-    qor::ResetSavedGame();
-    platform::setEndProgramHandler({});
-    platform::setStoreFolder(QString());
+    installWindow<Qor_choose_file>(qor::Window::FileChooser);
+    installWindow<Qor_choose_char>(qor::Window::CharacterChooser);
+    installWindow<Qor_settings>(qor::Window::SettingsDialog);
+    for (qor::Window editor : {qor::Window::BaseEditor, qor::Window::SkillsEditor, qor::Window::SpellsEditor,
+                               qor::Window::ItemEditor})
+        installStandIn(editor);
 }
 
 void ShellFixture::apply() {
-    drives_->apply();
+    drives().apply();
     platform::drives::changeDirectory(QStringLiteral("C:\\SAVES"));
     qor::SavedGamePath = QStringLiteral("C:\\SAVES\\");
 }
@@ -46,35 +33,12 @@ void ShellFixture::apply() {
 QString ShellFixture::addGame(const QString& name, int members, int length) {
     SavedGameBuilder game(length, members);
     for (int m = 0; m < members; ++m) game.setByte(m, 569, std::uint8_t(m));   // professions with portraits
-    const QString path = drives_->folderOf('C') + QStringLiteral("/SAVES/") + name;
+    const QString path = drives().folderOf('C') + QStringLiteral("/SAVES/") + name;
     return game.writeFile(path) ? path : QString();
 }
 
 QByteArray ShellFixture::fileBytes(const QString& relPath) const {
-    QFile f(drives_->folderOf('C') + QLatin1Char('/') + relPath);
+    QFile f(drives().folderOf('C') + QLatin1Char('/') + relPath);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
-}
-
-QList<QWidget*> ShellFixture::allWindows() {
-    QList<QWidget*> open;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* f = qobject_cast<QorForm*>(w); f && f->isUnloading()) continue;
-        open.append(w);
-    }
-    return open;
-}
-
-int ShellFixture::openWindowCount() { return allWindows().size(); }
-
-void ShellFixture::closeAll() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* f = qobject_cast<QorForm*>(w)) {
-            if (!f->isUnloading()) f->Unload();
-        } else if (w->isVisible()) {
-            w->close();
-        }
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

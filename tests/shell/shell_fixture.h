@@ -1,27 +1,18 @@
 #pragma once
-// A run of the shell for window tests: drives in a temporary folder with a
-// folder of synthetic saved games, the settings store in another, a
-// recorded end of the program, and the run's shared state as start-up
-// leaves it.
+// A run of the shell for window tests, on the shared window fixture: drive C
+// with a folder C:\SAVES of synthetic saved games (added by the test), the
+// settings as a first run reads them, and the shell's own windows (the file
+// and character choosers and the settings dialog) in the registry. The
+// editors are stand-ins unless the test installs them.
 #include <QByteArray>
-#include <QList>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <memory>
 
-#include "support/temp_drives.h"
+#include "support/gui/window_fixture.h"
 
-class QorForm;
-
-class ShellFixture {
+class ShellFixture : public WindowFixture {
 public:
-    // Drive C with C:\SAVES as the current directory. The saved games there
-    // are added by the test.
+    // Drive C with C:\SAVES as the current directory once applied.
     ShellFixture();
-    ~ShellFixture();
 
-    TempDrives& drives() { return *drives_; }
     // Writes a synthetic saved game of `members` members into C:\SAVES,
     // member m of profession m.
     QString addGame(const QString& name, int members, int length = 6000);
@@ -29,20 +20,4 @@ public:
     QByteArray fileBytes(const QString& relPath) const;
     // Makes the drive map current (after every drive and file is added).
     void apply();
-
-    // The top-level window of a class that is open and not unloading, or null.
-    template <class T>
-    static T* openWindow() {
-        for (QWidget* w : allWindows())
-            if (auto* t = qobject_cast<T*>(w)) return t;
-        return nullptr;
-    }
-    static int openWindowCount();
-    // Unloads every window left open and lets the deferred deletes run.
-    static void closeAll();
-
-private:
-    static QList<QWidget*> allWindows();
-    std::unique_ptr<TempDrives> drives_;
-    QTemporaryDir store_;
 };

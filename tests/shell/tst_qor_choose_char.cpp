@@ -7,10 +7,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "editors/gui/qor_base.h"
-#include "editors/gui/qor_skills.h"
-#include "editors/gui/qor_spells.h"
-#include "items/gui/qor_item.h"
 #include "platform/end_program.h"
 #include "platform/gui/bitmaps.h"
 #include "forms/gui/click_label.h"
@@ -18,7 +14,7 @@
 #include "shell/gui/picture_box.h"
 #include "shell/gui/qor_choose_char.h"
 #include "shell/gui/qor_choose_file.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_image.h"
@@ -53,7 +49,7 @@ void holdInMemory(const SavedGameBuilder& game) {
 }
 
 Qor_choose_char* openChooser() {
-    auto* w = static_cast<Qor_choose_char*>(qor::OpenCharacterChooser());
+    auto* w = static_cast<Qor_choose_char*>(qor::OpenWindow(qor::Window::CharacterChooser));
     if (w && !QTest::qWaitForWindowExposed(w)) qWarning("chooser not exposed");
     return w;
 }
@@ -246,20 +242,14 @@ void TestQorChooseChar::areaOpensEditorAndReturns() {
     QTest::mouseClick(w->SelectArea[area], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!chooser);
-    QorForm* editor = nullptr;
-    switch (area) {
-    case 0: editor = ShellFixture::openWindow<Qor_base>(); break;
-    case 1: editor = ShellFixture::openWindow<Qor_skills>(); break;
-    case 2: editor = ShellFixture::openWindow<Qor_spells>(); break;
-    default: editor = ShellFixture::openWindow<Qor_item>(); break;
-    }
+    QorForm* editor = ShellFixture::openStandIn(qor::EditorOfArea(area));
     QVERIFY(editor);
     QCOMPARE(ShellFixture::openWindowCount(), 1);
     QCOMPARE(editor->windowTitle(), QStringLiteral("Quorlin - Editing: MEMBER2"));
     QCOMPARE(qor::SharedWindowState, 2);
     QCOMPARE(qor::CharacterOffset, 2 * 584);
     // The editor's Done or Cancel.
-    qor::ShowCharacterChooser(editor);
+    qor::HandOver(editor, qor::Window::CharacterChooser);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* back = ShellFixture::openWindow<Qor_choose_char>();
     QVERIFY(back);
@@ -293,7 +283,7 @@ void TestQorChooseChar::captionShowsTheNameAsItIs() {
     QCOMPARE(w->windowHandle()->title(), shown);
     QTest::mouseClick(w->SelectArea[0], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* editor = ShellFixture::openWindow<Qor_base>();
+    auto* editor = ShellFixture::openStandIn(qor::Window::BaseEditor);
     QVERIFY(editor && editor->windowHandle());
     QCOMPARE(editor->windowHandle()->title(), shown);
 }
@@ -342,9 +332,9 @@ void TestQorChooseChar::missingBitmapOncePerLoad() {
         // Into the base editor and back with Cancel: a fresh chooser, silent.
         ScriptedAnswers none;
         QTest::mouseClick(ShellFixture::openWindow<Qor_choose_char>()->SelectArea[0], Qt::LeftButton);
-        auto* editor = ShellFixture::openWindow<Qor_base>();
+        auto* editor = ShellFixture::openStandIn(qor::Window::BaseEditor);
         QVERIFY(editor);
-        QTest::mouseClick(editor->BASE_CANCEL, Qt::LeftButton);
+        qor::HandOver(editor, qor::Window::CharacterChooser);   // its Cancel
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Qor_choose_char* back = ShellFixture::openWindow<Qor_choose_char>();
         QVERIFY(back);
@@ -415,7 +405,7 @@ void TestQorChooseChar::gamePortraitMessageOncePerVisit() {
         }
         QTest::mouseClick(w->Character[0], Qt::LeftButton);
         QTest::mouseClick(w->SelectArea[0], Qt::LeftButton);
-        qor::ShowCharacterChooser(ShellFixture::openWindow<Qor_base>());
+        qor::HandOver(ShellFixture::openStandIn(qor::Window::BaseEditor), qor::Window::CharacterChooser);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ShellFixture::openWindow<Qor_choose_char>());

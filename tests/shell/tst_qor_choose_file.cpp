@@ -19,7 +19,7 @@
 #include "shell/gui/file_list_box.h"
 #include "shell/gui/qor_choose_char.h"
 #include "shell/gui/qor_choose_file.h"
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_file.h"
@@ -51,7 +51,7 @@ void addGames(ShellFixture& f) {
 }
 
 Qor_choose_file* openChooser() {
-    auto* w = static_cast<Qor_choose_file*>(qor::OpenFileChooser());
+    auto* w = static_cast<Qor_choose_file*>(qor::OpenWindow(qor::Window::FileChooser));
     if (!QTest::qWaitForWindowActive(w)) qWarning("file chooser not active");
     return w;
 }

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
 #include "item_editor/editor_world.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/tree_view.h"
@@ -43,7 +43,7 @@ bool makeActive(QWidget* w) {
 }
 
 Qor_choose_file* openChooser() {
-    auto* w = static_cast<Qor_choose_file*>(qor::OpenFileChooser());
+    auto* w = static_cast<Qor_choose_file*>(qor::OpenWindow(qor::Window::FileChooser));
     if (!makeActive(w)) qWarning("file chooser not active");
     return w;
 }
@@ -777,6 +777,7 @@ void TestQorSettings::itemEditorRedrawsAfterDone_data() {
 void TestQorSettings::itemEditorRedrawsAfterDone() {
     QFETCH(bool, alphabetical);
     EditorWorld world;
+    world.installWindow<Qor_settings>(qor::Window::SettingsDialog);
     // Professions with portraits, for the chooser that Done goes back to.
     for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, 2);
     world.install();
@@ -813,6 +814,7 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
 
 void TestQorSettings::itemEditorAfterWindowManagerClose() {
     EditorWorld world;
+    world.installWindow<Qor_settings>(qor::Window::SettingsDialog);
     world.install();
     qor::SortAlphabetically = false;
     Qor_item* editor = world.openEditor();
@@ -856,7 +858,7 @@ void TestQorSettings::portraitSourceChangeTellsAgain() {
     {
         ScriptedAnswers boxes;
         boxes.expect(unable, 16);
-        QVERIFY(qor::OpenCharacterChooser());
+        QVERIFY(qor::OpenWindow(qor::Window::CharacterChooser));
         ShellFixture::closeAll();
     }
     {
@@ -873,7 +875,7 @@ void TestQorSettings::portraitSourceChangeTellsAgain() {
     }
     ScriptedAnswers boxes;
     if (change) boxes.expect(unable, 16);
-    QVERIFY(qor::OpenCharacterChooser());
+    QVERIFY(qor::OpenWindow(qor::Window::CharacterChooser));
 }
 
 QTEST_MAIN(TestQorSettings)

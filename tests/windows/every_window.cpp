@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/navigation.h"
+#include "forms/gui/window_registry.h"
+#include "app/window_openers.h"
 #include "forms/gui/qor_form.h"
 #include "platform/drives.h"
+#include "support/gui/show_active.h"
 
 namespace every_window {
 
@@ -27,13 +29,15 @@ void install(EditorWorld& world) {
     // Spell points within the boxes' limits, so that leaving a box asks nothing.
     for (int word = 0; word < 12; ++word) world.game.setNumber(EditorWorld::Member, 40 + 2 * word, 10, 2);
     world.install();
+    // The real program, window after window.
+    qor::InstallWindowOpeners();
 }
 
 QorForm* open(Window w) {
     QorForm* form = nullptr;
     if (w == FileChooser || w == SettingsDialog) {
         platform::drives::changeDirectory(QStringLiteral("C:\\SAVES"));
-        form = qor::OpenFileChooser();
+        form = qor::OpenWindow(qor::Window::FileChooser);
         if (form && w == SettingsDialog) {
             if (!QTest::qWaitForWindowExposed(form)) return nullptr;
             QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Settings")), Qt::LeftButton);
@@ -42,12 +46,11 @@ QorForm* open(Window w) {
                 if (top->isVisible() && top->inherits(className(w))) form = qobject_cast<QorForm*>(top);
         }
     } else {
-        form = qor::OpenCharacterChooser();
-        if (form && w != CharacterChooser) form = qor::OpenArea(int(w) - int(BaseEditor), form);
+        form = qor::OpenWindow(qor::Window::CharacterChooser);
+        if (form && w != CharacterChooser) form = qor::HandOver(form, w);
     }
     if (!form || !QTest::qWaitForWindowExposed(form)) return nullptr;
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form, 1000)) qWarning("%s did not become active", className(w));
+    if (!showActive(form)) qWarning("%s did not become active", className(w));
     return form;
 }
 

@@ -5,14 +5,23 @@
 #include <QString>
 #include <QTest>
 
+#include "forms/gui/window_registry.h"
 #include "item_editor/editor_world.h"
 
 class QorForm;
 
 namespace every_window {
 
-// The settings dialog opens over the file chooser, by its Settings button.
-enum Window { FileChooser, CharacterChooser, BaseEditor, SkillsEditor, SpellsEditor, ItemEditor, SettingsDialog };
+// The windows of the registry. The settings dialog opens over the file
+// chooser, by its Settings button.
+using Window = qor::Window;
+constexpr Window FileChooser = Window::FileChooser;
+constexpr Window CharacterChooser = Window::CharacterChooser;
+constexpr Window BaseEditor = Window::BaseEditor;
+constexpr Window SkillsEditor = Window::SkillsEditor;
+constexpr Window SpellsEditor = Window::SpellsEditor;
+constexpr Window ItemEditor = Window::ItemEditor;
+constexpr Window SettingsDialog = Window::SettingsDialog;
 
 // The class names of the windows, for test tables and messages.
 const char* className(Window w);
@@ -29,5 +38,3 @@ QorForm* open(Window w);
 QWidget* onlyOpenWindow();
 
 }  // namespace every_window
-
-Q_DECLARE_METATYPE(every_window::Window)

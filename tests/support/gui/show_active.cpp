@@ -1,10 +1,10 @@
-#pragma once
-// Shows a window and makes it the active one, also on a bare X server,
-// which has no window manager to do that. False when it did not become active.
-#include <QApplication>
-#include <QtTest>
+#include "support/gui/show_active.h"
 
-inline bool showActive(QWidget* window) {
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+bool showActive(QWidget* window) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) return false;
     window->activateWindow();
