@@ -396,12 +396,12 @@ void TestItemDescription::unusableReadsChosenMember()
     // Member 1 is an elf (race 1) woman (gender 1) bard (profession 9);
     // member 0 a human (0) man (0) fighter (0).
     SavedGameBuilder game(3000, 2);
-    game.setByte(0, qor::RaceOffset, 0);
-    game.setByte(0, qor::GenderOffset, 0);
-    game.setByte(0, qor::ProfessionOffset, 0);
-    game.setByte(1, qor::RaceOffset, 1);
-    game.setByte(1, qor::GenderOffset, 1);
-    game.setByte(1, qor::ProfessionOffset, 9);
+    game.setByte(0, qor::record::Race.offset, 0);
+    game.setByte(0, qor::record::Gender.offset, 0);
+    game.setByte(0, qor::record::Profession.offset, 0);
+    game.setByte(1, qor::record::Race.offset, 1);
+    game.setByte(1, qor::record::Gender.offset, 1);
+    game.setByte(1, qor::record::Profession.offset, 9);
     qor::SavedGameImage = game.bytes();
     qor::PartyStart = game.partyStart();
 

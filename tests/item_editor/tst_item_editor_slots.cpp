@@ -67,7 +67,7 @@ Form* openForm() {
 
 void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     EditorWorld world;
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::ProfessionOffset, 2);
+    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::record::Profession.offset, 2);
     world.install();
     ScriptedAnswers boxes;
     QPointer<QorForm> chooser = qor::OpenCharacterChooser();
