@@ -6,9 +6,11 @@
 // Nothing reaches the saved game before Done: a placed item only changes
 // the slot's row and its SlotTag, and Done writes the replaced slots.
 #include <QString>
+#include <array>
 
-#include "items/lists/category_lists.h"
 #include "forms/gui/qor_form.h"
+#include "items/lists/category_lists.h"
+#include "saved_game/character_record.h"
 
 class QGroupBox;
 class QFrame;
@@ -26,7 +28,7 @@ class TreeView;
 class Qor_item : public QorForm {
     Q_OBJECT
 public:
-    static constexpr int SlotCount = 20;
+    static constexpr int SlotCount = qor::record::InventorySlotCount;
     static constexpr int WeaponOptions = 6;
     static constexpr int ArmorOptions = 10;
     static constexpr int ItemOptions = 11;
@@ -130,7 +132,7 @@ public:
 
     // Form state.
     int SelectedSlot = 0;
-    QString SlotTag[SlotCount];
+    std::array<QString, SlotCount> SlotTag;
     bool BranchPending[16] = {};
     int BranchCount = 0;
     QString LastPicturePath;

@@ -2,34 +2,26 @@
 // record, placing a picked item, and writing the replaced slots back.
 #include <QLabel>
 
-#include "items/slot_quantity.h"
 #include "items/item_picture.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
+#include "items/slot_quantity.h"
+#include "items/slot_writer.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/option_button.h"
 #include "platform/messages.h"
+#include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 
 namespace {
 
-constexpr int InventoryOffset = 64;
-constexpr int SubGroupInSlot = 5;
-constexpr int QuantityInSlot = 6;
-constexpr int EquipTableFirst = 340;
-constexpr int EquipTableLast = 347;
-constexpr int EquippableSlots = 8;   // slots 0 to 7 can be equipped
-constexpr int NotEquipped = 255;
-
-int slotOffset(int slot) { return InventoryOffset + qor::ItemSlotSize * slot; }
-
 // Whether the chosen member's record holds the whole slot. Reading past the
 // image would give zeros that look like an empty slot.
 bool slotInImage(int slot) {
-    const qint64 last = qint64(qor::PartyStart) + qor::CharacterOffset + slotOffset(slot) + qor::ItemSlotSize - 1;
+    const qint64 last = qint64(qor::PartyStart) + qor::CharacterOffset + qor::record::InventorySlot(slot).end() - 1;
     return qor::PartyStart >= 1 && last <= qor::SavedGameImage.size();
 }
 
@@ -64,9 +56,10 @@ void Qor_item::LoadItems() {
                              platform::StyleExclamation);
             return;
         }
-        const int n = static_cast<int>(qor::GetNumber(slotOffset(i), 2));
+        const qor::RecordField number = qor::record::InventorySlotField(i, qor::record::slot::ItemNumber);
+        const int n = static_cast<int>(qor::GetNumber(number.offset, number.width));
         SlotTag[i] = QString::number(n);
-        const int sub = qor::GetByte(slotOffset(i) + SubGroupInSlot);
+        const int sub = qor::GetByte(qor::record::InventorySlotField(i, qor::record::slot::ItemSubGroup).offset);
         if (n >= 1 && n <= qor::ItemCount) {
             ItemText[i]->setText(AddAmpersand(qor::ItemName(qor::ItemTable[n])));
             LastPicturePath = qor::FindItemPicture(sub);
@@ -94,18 +87,5 @@ void Qor_item::PlaceItem(const QString& text, const QString& itemDigits) {
 }
 
 void Qor_item::SaveItems() {
-    const int quantity = qor::QuantityByte(qor::NewItemQuantity);
-    for (int i = 0; i < SlotCount; ++i) {
-        // A slot still holding its stored number was not replaced.
-        if (SlotTag[i].size() != qor::ItemDigitsLength) continue;
-        QByteArray bytes = qor::DigitsToSlotBytes(SlotTag[i]);
-        if (bytes.size() != qor::ItemSlotSize) continue;
-        bytes[QuantityInSlot] = static_cast<char>(quantity);
-        qor::PutBytes(bytes, slotOffset(i), qor::ItemSlotSize);
-        if (i < EquippableSlots && !qor::KeepEquipped) {
-            for (int j = EquipTableFirst; j <= EquipTableLast; ++j) {
-                if (qor::GetByte(j) == i) qor::PutBytes(qor::MakeBytes(NotEquipped, 1), j, 1);
-            }
-        }
-    }
+    qor::WriteReplacedSlots(SlotTag, qor::QuantityByte(qor::NewItemQuantity), qor::KeepEquipped);
 }
