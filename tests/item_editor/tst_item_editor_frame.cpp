@@ -106,9 +106,9 @@ void TstItemEditorFrame::marksFollowTheRecordAndTheMember() {
     QFETCH(bool, unusable);
     QFETCH(bool, cursed);
     EditorWorld world;
-    world.setRecordByte(qor::record::Race.offset, 8);
-    world.setRecordByte(qor::record::Gender.offset, 1);
-    world.setRecordByte(qor::record::Profession.offset, 3);
+    world.setField(qor::record::Race, 8);
+    world.setField(qor::record::Gender, 1);
+    world.setField(qor::record::Profession, 3);
     ItemRecordBytes r;
     r.set(50, professionMask, 2).set(52, raceMask, 2).set(54, genderMask).set(61, curse);
     world.scenario.setRecord(Dagger, r.bytes());
@@ -123,7 +123,7 @@ void TstItemEditorFrame::marksFollowTheRecordAndTheMember() {
 void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
     EditorWorld world;
     world.scenario.setRecord(Musket, usableRecord().set(22, 1200, 3).bytes());
-    for (int offset : {qor::record::Race.offset, qor::record::Gender.offset, qor::record::Profession.offset}) world.setRecordByte(offset, 0);
+    for (const qor::RecordField& f : {qor::record::Race, qor::record::Gender, qor::record::Profession}) world.setField(f, 0);
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();

@@ -275,7 +275,7 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
     actions::doubleClickNode(editor, dagger);
     QCOMPARE(editor->SlotTag[3], dagger);
     QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64 + 12 * 3, 2), QByteArray("\x01\x00", 2));
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(3, qor::record::slot::ItemNumber)), QByteArray("\x01\x00", 2));
 }
 
 // "A" is the one group or category key below "G", so the double-click lets
@@ -285,7 +285,7 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
 void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone() {
     EditorWorld world;
     world.setSlot(2, 5, 1);
-    world.setRecordByte(340, 2);   // slot 2 is equipped
+    world.setFieldByte(qor::record::EquipTable, 0, 2);   // slot 2 is equipped
     world.addSavedGamePicture(1, Qt::red);
     world.addSavedGamePicture(0, Qt::blue);
     world.install();

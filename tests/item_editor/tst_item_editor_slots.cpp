@@ -15,6 +15,8 @@
 #include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 
+namespace record = qor::record;
+
 namespace {
 const QString BiteDaggerDigits = QStringLiteral("027000010000002000100132000000000000");
 QByteArray bytes(std::initializer_list<int> values) {
@@ -67,7 +69,7 @@ Form* openForm() {
 
 void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     EditorWorld world;
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::record::Profession.offset, 2);
+    for (int m = 0; m < world.game.members(); ++m) world.game.setField(m, qor::record::Profession, 2);
     world.install();
     ScriptedAnswers boxes;
     QPointer<QorForm> chooser = qor::OpenCharacterChooser();
@@ -90,7 +92,7 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
     QVERIFY(openForm<Qor_choose_char>());
-    QCOMPARE(world.recordBytes(64, 2), QByteArray("\x1b\x00", 2));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(0, record::slot::ItemNumber)), QByteArray("\x1b\x00", 2));
     QVERIFY(boxes.shown().isEmpty());
 }
 
@@ -192,10 +194,12 @@ void TstItemEditorSlots::placingWritesDigitsWithTheQuantitySetting() {
     QCOMPARE(qor::SavedGameImage, before);   // nothing before Done
 
     QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(88, 12), bytes({27, 0, 10, 0, 2, 0, byte6, 132, 0, 0, 0, 0}));
+    // Slot 2 is the twelve bytes at record offset 88.
+    QCOMPARE(world.recordBytes(record::InventorySlot(2)), bytes({27, 0, 10, 0, 2, 0, byte6, 132, 0, 0, 0, 0}));
+    QCOMPARE(qor::SavedGameImage.mid(world.game.indexOf(EditorWorld::Member, 88), 12), world.recordBytes(record::InventorySlot(2)));
     // Nothing else moved.
     QByteArray expected = before;
-    expected.replace(world.imageIndex(88), 12, world.recordBytes(88, 12));
+    expected.replace(world.imageIndex(record::InventorySlot(2)), record::ItemSlotSize, world.recordBytes(record::InventorySlot(2)));
     QCOMPARE(qor::SavedGameImage, expected);
 }
 
@@ -218,7 +222,7 @@ void TstItemEditorSlots::replacingClearsEquipmentOfSlotsZeroToSeven() {
     EditorWorld world;
     for (int i = 0; i < 20; ++i) world.setSlot(i, 10 + i);
     const QByteArray equip = bytes({3, 3, 12, 0, 255, 3, 12, 7});
-    for (int j = 0; j < 8; ++j) world.setRecordByte(340 + j, static_cast<unsigned char>(equip.at(j)));
+    for (int j = 0; j < 8; ++j) world.setFieldByte(record::EquipTable, j, static_cast<unsigned char>(equip.at(j)));
     world.install();
     qor::KeepEquipped = keepEquipped;
     Qor_item* editor = world.openEditor();
@@ -226,8 +230,8 @@ void TstItemEditorSlots::replacingClearsEquipmentOfSlotsZeroToSeven() {
     actions::chooseOption(editor, 1, 1);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 1));
     QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(340, 8), equipAfter);
-    QCOMPARE(world.recordBytes(64 + 12 * slot, 2), bytes({1, 0}));
+    QCOMPARE(world.recordBytes(record::EquipTable), equipAfter);
+    QCOMPARE(world.recordBytes(record::InventorySlotField(slot, record::slot::ItemNumber)), bytes({1, 0}));
 }
 
 void TstItemEditorSlots::secondPlacingReplacesTheFirst() {
@@ -240,8 +244,8 @@ void TstItemEditorSlots::secondPlacingReplacesTheFirst() {
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 5));
     QCOMPARE(editor->SelectedSlot, 0);
     QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64, 2), bytes({5, 0}));
-    QCOMPARE(world.recordBytes(76, 2), bytes({0, 0}));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(0, record::slot::ItemNumber)), bytes({5, 0}));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(1, record::slot::ItemNumber)), bytes({0, 0}));
 }
 
 void TstItemEditorSlots::leavingWithoutDoneWritesNothing_data() {
@@ -385,7 +389,7 @@ void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
     for (int i = 0; i < 20; ++i) world.setSlot(i, 1 + i);
     world.install();
     // The image ends inside slot 5 of the chosen member.
-    qor::SavedGameImage.truncate(world.imageIndex(64 + 12 * 5 + 4));
+    qor::SavedGameImage.truncate(world.imageIndex(record::InventorySlotField(5, record::slot::ItemGroup)));
     Qor_item* editor = nullptr;
     {
         ScriptedAnswers boxes;
@@ -416,7 +420,7 @@ void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
         boxes.expect("Unable to load character portraits", 16);
         QTest::mouseClick(editor->Done, Qt::LeftButton);
     }
-    QCOMPARE(world.recordBytes(88, 2), bytes({27, 0}));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(2, record::slot::ItemNumber)), bytes({27, 0}));
 }
 
 void TstItemEditorSlots::helpExplainsTheTwoSteps() {

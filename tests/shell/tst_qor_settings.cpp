@@ -778,7 +778,7 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     QFETCH(bool, alphabetical);
     EditorWorld world;
     // Professions with portraits, for the chooser that Done goes back to.
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, 2);
+    for (int m = 0; m < world.game.members(); ++m) world.game.setField(m, qor::record::Profession, 2);
     world.install();
     qor::SortAlphabetically = alphabetical;
     Qor_item* editor = world.openEditor();
@@ -808,7 +808,7 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     editor->PlaceItem(QStringLiteral("BITE DAGGER"), QStringLiteral("027000010000002000100132000000000000"));
     const int slot = editor->SelectedSlot;
     QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64 + 12 * slot + 6, 1), QByteArray(1, '\0'));
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(slot, qor::record::slot::Quantity)), QByteArray(1, '\0'));
 }
 
 void TestQorSettings::itemEditorAfterWindowManagerClose() {
@@ -846,8 +846,8 @@ void TestQorSettings::portraitSourceChangeTellsAgain() {
     qor::GamePath = QStringLiteral("C:\\GAME\\");
     qor::PortraitsByProfession = true;
     SavedGameBuilder game(3000, 1);
-    game.setByte(0, 569, 14);   // no bitmap for this profession
-    game.setByte(0, 566, 1);    // and its game portrait is no picture
+    game.setField(0, qor::record::Profession, 14);   // no bitmap for this profession
+    game.setField(0, qor::record::PortraitNumber, 1);   // and its game portrait is no picture
     qor::SavedGameImage = game.bytes();
     qor::SavedGameImageAtLoad = game.bytes();
     qor::PartySize = 1;

@@ -276,7 +276,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QVERIFY(every_window::onlyOpenWindow());
     QCOMPARE(QString::fromLatin1(every_window::onlyOpenWindow()->metaObject()->className()),
              QStringLiteral("Qor_choose_char"));
-    const QByteArray slot0 = world.recordBytes(64, 2);
+    const QByteArray slot0 = world.recordBytes(qor::record::InventorySlotField(0, qor::record::slot::ItemNumber));
     QCOMPARE(std::uint8_t(slot0[0]) | std::uint8_t(slot0[1]) << 8, placed);
 }
 
