@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
-#include "items/gui/item_editor_layout.h"
+#include "items/item_editor_layout.h"
 #include "items/scenario_database.h"
 #include "items/tree/alpha_tree.h"
 #include "platform/gui/frame_caption.h"
@@ -176,34 +176,20 @@ void Qor_item::Form_Load() {
 void Qor_item::OpenScenario() { ScenarioOpen = qor::OpenScenario(); }
 
 void Qor_item::SetCoords() {
-    const int scaleHeight = height();
-    int extra = 0;
-    int grow = 0;
-    if (scaleHeight > layout::SmallestLaidOutHeight) {
-        extra = qBound(-32768, scaleHeight - layout::DesignHeight, 32767);
-        // Rounded down, also below 0: -23 gives -2.
-        grow = extra >= 0 ? extra / 20 : -((-extra + 19) / 20);
-    }
-    ItemList->resize(ItemList->width(), layout::TreeHeight + extra);
-    ItemListBox->resize(ItemListBox->width(), layout::ListHeight + extra);
-    for (QPushButton* b : {Help, Cancel, Settings, Done}) b->move(b->x(), layout::ButtonTop + extra);
-
-    const int side = layout::IconSide + grow;
+    const layout::Coords c = layout::SlotsAndPickerFor(height());
+    ItemList->resize(ItemList->width(), c.treeHeight);
+    ItemListBox->resize(ItemListBox->width(), c.listHeight);
+    for (QPushButton* b : {Help, Cancel, Settings, Done}) b->move(b->x(), c.buttonTop);
     for (int i = 0; i < SlotCount; ++i) {
-        const int iconTop = layout::SlotsTop + i * side + 1;
-        ItemIcon[i]->setGeometry(layout::SlotsLeft, iconTop, side, side);
-        const int optionTop = iconTop + side / 2 - 8;
-        Item[i]->move(layout::SlotsLeft + side + 8, optionTop);
-        // The name ends inside the form's design width, however large the icons.
-        const int textLeft = layout::SlotsLeft + side + 25;
-        ItemText[i]->setGeometry(textLeft, optionTop, layout::FormWidth - layout::SlotsRightMargin - textLeft,
-                                 layout::SlotTextHeight);
+        ItemIcon[i]->setGeometry(c.slots[i].icon);
+        Item[i]->move(c.slots[i].option);
+        ItemText[i]->setGeometry(c.slots[i].text);
     }
 }
 
 void Qor_item::resizeEvent(QResizeEvent* event) {
     QorForm::resizeEvent(event);
-    if (height() > layout::SmallestLaidOutHeight) SetCoords();
+    if (layout::ResizeLaysOut(height())) SetCoords();
 }
 
 void Qor_item::Help_Click() {

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "items/gui/item_editor_layout.h"
+#include "items/item_editor_layout.h"
 #include "items/item_description.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"

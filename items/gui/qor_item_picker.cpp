@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 
-#include "items/gui/item_editor_layout.h"
+#include "items/item_editor_layout.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
 #include "items/gui/qor_item.h"
