@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "forms/navigation.h"
+#include "item_editor/editor_actions.h"
 #include "item_editor/editor_world.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/tree_view.h"
@@ -101,7 +102,7 @@ void whileEditorWaits(Qor_item* editor, const std::function<void(Qor_settings*)>
         if (Qor_settings* left = ShellFixture::openWindow<Qor_settings>()) left->close();
         editor->setEnabled(true);
     });
-    QTest::mouseClick(editor->Settings, Qt::LeftButton);
+    QTest::mouseClick(editor->Settings(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -782,8 +783,8 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     world.install();
     qor::SortAlphabetically = alphabetical;
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->ItemList->isVisible(), alphabetical);
-    QCOMPARE(editor->ItemTabStrip->isVisible(), !alphabetical);
+    QCOMPARE(editor->ItemList()->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemTabStrip()->isVisible(), !alphabetical);
 
     ScriptedAnswers none;
     bool sawWaiting = false;
@@ -801,13 +802,22 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     QVERIFY(editor->isEnabled());
     QVERIFY(!ShellFixture::openWindow<Qor_settings>());
     QCOMPARE(qor::SortAlphabetically, !alphabetical);
-    QCOMPARE(editor->ItemList->isVisible(), !alphabetical);
-    QCOMPARE(editor->ItemTabStrip->isVisible(), alphabetical);
-    QCOMPARE(editor->ItemListBox->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemList()->isVisible(), !alphabetical);
+    QCOMPARE(editor->ItemTabStrip()->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemListBox()->isVisible(), alphabetical);
 
-    editor->PlaceItem(QStringLiteral("BITE DAGGER"), QStringLiteral("027000010000002000100132000000000000"));
-    const int slot = editor->SelectedSlot;
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    // BITE DAGGER placed in the view now shown.
+    const QString biteDagger = QStringLiteral("027000010000002000100132000000000000");
+    if (qor::SortAlphabetically) {
+        actions::expandNode(editor, "a02");   // B
+        actions::doubleClickNode(editor, biteDagger);
+    } else {
+        actions::chooseOption(editor, 1, 5);   // "&Thrown"
+        actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
+    }
+    const int slot = editor->SelectedSlot();
+    QCOMPARE(editor->SlotTag(slot), biteDagger);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QCOMPARE(world.recordBytes(qor::record::InventorySlotField(slot, qor::record::slot::Quantity)), QByteArray(1, '\0'));
 }
 
@@ -825,8 +835,8 @@ void TestQorSettings::itemEditorAfterWindowManagerClose() {
     QVERIFY(editor->isEnabled());
     QVERIFY(!ShellFixture::openWindow<Qor_settings>());
     QCOMPARE(qor::SortAlphabetically, false);
-    QVERIFY(editor->ItemTabStrip->isVisible());
-    QVERIFY(!editor->ItemList->isVisible());
+    QVERIFY(editor->ItemTabStrip()->isVisible());
+    QVERIFY(!editor->ItemList()->isVisible());
 }
 
 void TestQorSettings::portraitSourceChangeTellsAgain_data() {

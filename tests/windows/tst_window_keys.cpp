@@ -186,7 +186,7 @@ Qor_item* editorWithPlacedItem(int tab, int* placed) {
     auto* editor = qobject_cast<Qor_item*>(every_window::open(every_window::ItemEditor));
     if (!editor) return nullptr;
     actions::clickTab(editor, tab);
-    *placed = editor->ItemListBox->itemData(0);
+    *placed = editor->ItemListBox()->itemData(0);
     actions::doubleClickEntry(editor, 0);
     return editor;
 }
@@ -253,7 +253,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
         if (focus.last() == shared) {
             // Received the focus: selected, with its own items listed.
             QVERIFY(shared->isChecked());
-            QCOMPARE(editor->ItemListBox->listCount(), listed);
+            QCOMPARE(editor->ItemListBox()->listCount(), listed);
         }
     }
     // An access key's press comes a moment later, once the button has been
@@ -271,7 +271,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QCOMPARE(qor::SavedGameImage, before);
 
     // The placed item is still there for Done.
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(every_window::onlyOpenWindow());
     QCOMPARE(QString::fromLatin1(every_window::onlyOpenWindow()->metaObject()->className()),
