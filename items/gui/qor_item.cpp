@@ -116,7 +116,8 @@ void Qor_item::Form_Load() {
 void Qor_item::OpenScenario() { scenarioOpen_ = qor::OpenScenario(); }
 
 void Qor_item::SetCoords() {
-    const layout::Coords c = layout::SlotsAndPickerFor(height());
+    laidOutHeight_ = height();
+    const layout::Coords c = layout::SlotsAndPickerFor(laidOutHeight_);
     picker_->setHeights(c.treeHeight, c.listHeight);
     for (QPushButton* b : {help_, cancel_, settings_, done_}) b->move(b->x(), c.buttonTop);
     slots_->layOut(c);
@@ -124,7 +125,7 @@ void Qor_item::SetCoords() {
 
 void Qor_item::resizeEvent(QResizeEvent* event) {
     QorForm::resizeEvent(event);
-    if (layout::ResizeLaysOut(height())) SetCoords();
+    if (layout::ResizeLaysOut(height()) && height() != laidOutHeight_) SetCoords();
 }
 
 void Qor_item::DisplayItems() { picker_->display(qor::SortAlphabetically); }

@@ -166,4 +166,7 @@ private:
     std::unique_ptr<qor::ItemSlotsPanel> slots_;
     std::unique_ptr<qor::ItemInformationFrame> information_;
     bool scenarioOpen_ = false;
+    // The inner height SetCoords laid the form out for last: the first
+    // showing's resize, to the height the Load laid out, changes nothing.
+    int laidOutHeight_ = -1;
 };
