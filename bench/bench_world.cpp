@@ -74,12 +74,9 @@ BenchWorld::BenchWorld() : d_(new Data) {
     SavedGameBuilder game(SavedGameLength, 6);
     for (int m = 0; m < 6; ++m) {
         game.setName(m, QByteArray("MEMBER") + QByteArray::number(m));
-        game.setByte(m, 566, static_cast<std::uint8_t>(3 + 5 * m));
-        game.setByte(m, 569, static_cast<std::uint8_t>(m * 2));
-        for (int slot = 0; slot < 20; ++slot) {
-            game.setNumber(m, 64 + 12 * slot, static_cast<std::uint32_t>(1 + (m * 20 + slot) * 4), 2);
-            game.setByte(m, 69 + 12 * slot, static_cast<std::uint8_t>(slot));
-        }
+        game.setField(m, qor::record::PortraitNumber, static_cast<std::uint8_t>(3 + 5 * m));
+        game.setField(m, qor::record::Profession, static_cast<std::uint8_t>(m * 2));
+        for (int slot = 0; slot < qor::record::InventorySlotCount; ++slot) game.setSlot(m, slot, 1 + (m * 20 + slot) * 4, slot);
     }
     d_->drives.makeFile(QString::fromLatin1(SavedGame), game.bytes());
     // A few more saved games, as a saved-game folder holds them.

@@ -115,8 +115,8 @@ QString ItemIconFile(QWidget* window, const QWidget* control) {
     auto* editor = qobject_cast<Qor_item*>(window);
     if (!editor) return {};
     for (int i = 0; i < Qor_item::SlotCount; ++i) {
-        if (editor->ItemIcon[i] != control) continue;
-        const QPixmap shown = editor->ItemIcon[i]->pixmap();
+        if (editor->ItemIcon(i) != control) continue;
+        const QPixmap shown = editor->ItemIcon(i)->pixmap();
         if (shown.isNull()) return {};
         const QString path = qor::FindItemPicture(i);
         return !path.isEmpty() && QImage(path).convertToFormat(QImage::Format_RGB32)
@@ -150,7 +150,7 @@ Figure ExpansionsFigure(const BenchWorld& world) {
     auto d = std::make_shared<Data>();
     {
         Qor_item* editor = OpenTreeEditor();
-        platform::TreeView* tree = editor->ItemList;
+        platform::TreeView* tree = editor->ItemList();
         QTreeWidgetItem* root = tree->topLevelItem(0);
         d->rootText = root->text(0);
         d->geometry = tree->geometry();
@@ -177,7 +177,7 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         Settle();
     };
     f.real.run = [d] {
-        platform::TreeView* tree = d->editor->ItemList;
+        platform::TreeView* tree = d->editor->ItemList();
         for (int b = 0; b < qor::BranchTotal; ++b) {
             tree->nodeAtIndex(qor::FirstBranchNodeIndex + b)->setExpanded(true);
         }

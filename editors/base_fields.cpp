@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editors/box_number.h"
+#include "saved_game/character_record.h"
 #include "saved_game/check_number.h"
 #include "saved_game/field_codec.h"
 
@@ -33,13 +34,21 @@ const BaseBoxInfo Rows[BaseBoxCount] = {
     {"Total  ...................", 0, 0},
 };
 
-constexpr int StatisticsOffset = 368;
 constexpr std::uint32_t LargestYears = 0xFFFFFFFFu / 365;
 constexpr std::uint32_t LargestUnits = 0xFFFFu / 10;
 
 QByteArray word(const QString& text) { return MakeBytes(FieldValue(text, 0xFFFF), 2); }
 QByteArray longWord(std::uint32_t value) { return MakeBytes(value, 4); }
 QByteArray oneByte(int value) { return QByteArray(1, static_cast<char>(value & 0xFF)); }
+
+// A field of one number, and the shown (second) word of a field of two.
+std::uint32_t number(const RecordField& field) { return GetNumber(field.offset, field.width); }
+std::uint32_t secondWord(const RecordField& words) { return GetNumber(record::SecondWordAt(words), record::WordWidth); }
+void put(const QByteArray& bytes, const RecordField& field) { PutBytes(bytes, field.offset, field.width); }
+void putBothWords(const QString& text, const RecordField& words) {
+    PutBytes(word(text), record::FirstWordAt(words), record::WordWidth);
+    PutBytes(word(text), record::SecondWordAt(words), record::WordWidth);
+}
 
 }  // namespace
 
@@ -76,34 +85,32 @@ QString TotalLimitMessage() {
 }
 
 void LoadBaseTexts(QString (&texts)[BaseBoxCount]) {
-    for (int i = 0; i < 8; ++i) texts[i] = QString::number(GetByte(StatisticsOffset + i));
-    texts[BoxLevel] = QString::number(GetNumber(36, 2));
-    texts[BoxHitPoints] = QString::number(GetNumber(26, 2));
-    texts[BoxCarry] = QString::number(UnitsFromTenths(GetNumber(34, 2)));
-    texts[BoxStamina] = QString::number(GetNumber(30, 2));
-    texts[BoxAge] = QString::number(YearsFromDays(GetNumber(8, 4)));
-    texts[BoxLife] = QString::number(GetNumber(38, 2));
-    texts[BoxArmorClass] = QString::number(ArmorClassFromByte(GetByte(438)));
-    texts[BoxGold] = QString::number(GetNumber(20, 4));
-    texts[BoxCurrent] = NumberText(GetNumber(12, 4), true);
+    for (int i = 0; i < record::BaseStatistics.width; ++i) texts[i] = QString::number(GetByte(record::BaseStatistics.at(i)));
+    texts[BoxLevel] = QString::number(number(record::Level));
+    texts[BoxHitPoints] = QString::number(secondWord(record::HitPoints));
+    texts[BoxCarry] = QString::number(UnitsFromTenths(number(record::CarryCapacity)));
+    texts[BoxStamina] = QString::number(secondWord(record::Stamina));
+    texts[BoxAge] = QString::number(YearsFromDays(number(record::AgeInDays)));
+    texts[BoxLife] = QString::number(number(record::Life));
+    texts[BoxArmorClass] = QString::number(ArmorClassFromByte(GetByte(record::NaturalArmorClass.offset)));
+    texts[BoxGold] = QString::number(number(record::Gold));
+    texts[BoxCurrent] = NumberText(number(record::Experience), true);
     texts[BoxIncrease] = NumberText(0, true);
     texts[BoxTotal] = NumberText(BoxNumber(texts[BoxCurrent]));
 }
 
 void SaveBaseTexts(const QString (&texts)[BaseBoxCount]) {
-    for (int i = 0; i < 8; ++i)
-        PutBytes(oneByte(static_cast<int>(FieldValue(texts[i], 255))), StatisticsOffset + i, 1);
-    PutBytes(word(texts[BoxLevel]), 36, 2);
-    PutBytes(word(texts[BoxHitPoints]), 24, 2);
-    PutBytes(word(texts[BoxHitPoints]), 26, 2);
-    PutBytes(MakeBytes(TenthsFromUnits(texts[BoxCarry]), 2), 34, 2);
-    PutBytes(word(texts[BoxStamina]), 28, 2);
-    PutBytes(word(texts[BoxStamina]), 30, 2);
-    PutBytes(longWord(DaysFromYears(texts[BoxAge])), 8, 4);
-    PutBytes(word(texts[BoxLife]), 38, 2);
-    PutBytes(oneByte(ArmorClassByte(texts[BoxArmorClass])), 438, 1);
-    PutBytes(longWord(FieldValue(texts[BoxGold], 0xFFFFFFFFu)), 20, 4);
-    PutBytes(longWord(FieldValue(texts[BoxTotal], 0xFFFFFFFFu)), 12, 4);
+    for (int i = 0; i < record::BaseStatistics.width; ++i)
+        PutBytes(oneByte(static_cast<int>(FieldValue(texts[i], 255))), record::BaseStatistics.at(i), 1);
+    put(word(texts[BoxLevel]), record::Level);
+    putBothWords(texts[BoxHitPoints], record::HitPoints);
+    put(MakeBytes(TenthsFromUnits(texts[BoxCarry]), record::CarryCapacity.width), record::CarryCapacity);
+    putBothWords(texts[BoxStamina], record::Stamina);
+    put(longWord(DaysFromYears(texts[BoxAge])), record::AgeInDays);
+    put(word(texts[BoxLife]), record::Life);
+    put(oneByte(ArmorClassByte(texts[BoxArmorClass])), record::NaturalArmorClass);
+    put(longWord(FieldValue(texts[BoxGold], 0xFFFFFFFFu)), record::Gold);
+    put(longWord(FieldValue(texts[BoxTotal], 0xFFFFFFFFu)), record::Experience);
 }
 
 }  // namespace qor

@@ -1,10 +1,11 @@
 #pragma once
-// The skills editor's 34 skills: one byte each at record offset 376 + k, in
-// the order of the boxes, in four groups.
+// The skills editor's 34 skills: byte k of SkillLevels (character_record.h)
+// for box k, in four groups.
+#include "saved_game/character_record.h"
+
 namespace qor {
 
-constexpr int SkillCount = 34;
-constexpr int SkillLevelsOffset = 376;
+constexpr int SkillCount = record::SkillLevels.width;
 constexpr int SkillGroupCount = 4;
 
 // Caption of box k as the form stores it ("&&" stands for one ampersand).

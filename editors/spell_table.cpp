@@ -26,8 +26,8 @@ void SpellInit() {
 }
 
 void SpellSet() {
-    for (int i = 0; i < KnownSpellsLength; ++i) {
-        int v = GetByte(KnownSpellsOffset + i);
+    for (int i = 0; i < record::KnownSpells.width; ++i) {
+        int v = GetByte(record::KnownSpells.at(i));
         for (int n = 8; n >= 1; --n) {
             const int power = 1 << (n - 1);
             if (v >= power) {
@@ -39,13 +39,13 @@ void SpellSet() {
 }
 
 void SaveSpells() {
-    for (int i = 0; i < KnownSpellsLength; ++i) {
+    for (int i = 0; i < record::KnownSpells.width; ++i) {
         int v = 0;
         for (int j = 1; j <= 8; ++j) {
             const QString& element = SpellTable[8 * i + j];
             if (element.startsWith(Mark)) v += element.mid(1, 3).toInt();
         }
-        PutBytes(QByteArray(1, static_cast<char>(v)), KnownSpellsOffset + i, 1);
+        PutBytes(QByteArray(1, static_cast<char>(v)), record::KnownSpells.at(i), 1);
     }
 }
 
@@ -95,14 +95,15 @@ QString ToggleSpellEntry(const QString& entry) {
     return QStringLiteral("[  ] ") + entry.mid(4);
 }
 
-int SpellPointsOffset(int r) { return 40 + 4 * r; }
-
-QString SpellPointText(int r) { return QString::number(GetNumber(SpellPointsOffset(r) + 2, 2)); }
+QString SpellPointText(int r) {
+    return QString::number(GetNumber(record::SecondWordAt(record::SpellPointsOfRealm(r)), record::WordWidth));
+}
 
 void SaveSpellPoints(int r, const QString& text) {
-    const QByteArray word = MakeBytes(FieldValue(text, 0xFFFF), 2);
-    PutBytes(word, SpellPointsOffset(r), 2);
-    PutBytes(word, SpellPointsOffset(r) + 2, 2);
+    const QByteArray word = MakeBytes(FieldValue(text, 0xFFFF), record::WordWidth);
+    const RecordField realm = record::SpellPointsOfRealm(r);
+    PutBytes(word, record::FirstWordAt(realm), record::WordWidth);
+    PutBytes(word, record::SecondWordAt(realm), record::WordWidth);
 }
 
 }  // namespace qor

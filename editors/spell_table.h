@@ -1,9 +1,9 @@
 #pragma once
 // The spells a member knows, as the spells editor shows and changes them.
 //
-// KnownSpells is 12 bytes at record offset 542: spell k (1 to 96) is bit
-// (k - 1) mod 8 of byte (k - 1) div 8, bit 0 the least significant. The six
-// realms are runs of spell numbers that do not follow those byte boundaries.
+// KnownSpells (character_record.h) holds spell k (1 to 96) in bit (k - 1)
+// mod 8 of its byte (k - 1) div 8. The six realms are runs of spell numbers
+// that do not follow those byte boundaries.
 //
 // SpellTable element k (1 to 96) is a SpellTableEntry: "Y" when the spell is
 // marked (known), then its bit value in three digits ("001" to "128"), then
@@ -14,12 +14,12 @@
 #include <QStringList>
 #include <array>
 
+#include "saved_game/character_record.h"
+
 namespace qor {
 
-constexpr int SpellCount = 96;
-constexpr int SpellRealmCount = 6;
-constexpr int KnownSpellsOffset = 542;
-constexpr int KnownSpellsLength = 12;
+constexpr int SpellCount = 8 * record::KnownSpells.width;   // 96
+constexpr int SpellRealmCount = record::SpellPointsRealmCount;
 
 struct SpellRealmInfo {
     const char* title;   // "Fire" ... "Divine"
@@ -60,9 +60,8 @@ int SpellNumberOfEntry(const QString& entry);
 // the other state. An entry that names no spell is returned unchanged.
 QString ToggleSpellEntry(const QString& entry);
 
-// Spell points of realm r: two 16-bit words at 40 + 4r and 42 + 4r; the
+// Spell points of realm r: the two words of SpellPointsOfRealm(r); the
 // second is the one shown.
-int SpellPointsOffset(int r);
 // The shown word of realm r as decimal text.
 QString SpellPointText(int r);
 // Writes a box's number into both words of realm r.

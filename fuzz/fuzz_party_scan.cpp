@@ -36,7 +36,8 @@ struct Folder {
         platform::drives::reloadDriveMap();
         if (!platform::drives::changeDirectory("C:\\")) fail("drive C: not ready");
         good = QByteArray(4000, 'x');
-        for (int m = 0; m < 6; ++m) good.replace(4000 - 584 * (m + 1), 7, "MEMBER ");
+        for (int m = 0; m < 6; ++m)
+            good.replace(4000 - qor::CharacterRecordSize * (m + 1) + qor::record::Name.offset, qor::record::Name.width, "MEMBER ");
         write("GOOD.SGM", good);
     }
     void write(const QString& name, const QByteArray& bytes) {
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::setAnswerer([](const QString&, int) { fail("box while loading the good file"); return platform::Answer::Ok; });
     if (!qor::Fileloaded("GOOD.SGM")) fail("the good file did not load");
     qor::CharacterOffset = 2 * qor::CharacterRecordSize;
-    qor::PutBytes(QByteArray(1, 'E'), 370, 1);
+    qor::PutBytes(QByteArray(1, 'E'), qor::record::BaseStatistics.at(2), 1);
     const QByteArray before = qor::SavedGameImage;
 
     // The k-th question names the members found so far: each No makes one

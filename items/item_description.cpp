@@ -4,6 +4,7 @@
 
 #include "items/item_picture.h"
 #include "items/scenario_database.h"
+#include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 
 namespace qor {
@@ -251,8 +252,8 @@ bool IsItemUnusable(const QByteArray& record, int race, int gender, int professi
 
 bool IsItemUnusable(const QByteArray& record)
 {
-    return IsItemUnusable(record, GetByte(RaceOffset), GetByte(GenderOffset),
-                          GetByte(ProfessionOffset));
+    return IsItemUnusable(record, GetByte(qor::record::Race.offset), GetByte(qor::record::Gender.offset),
+                          GetByte(qor::record::Profession.offset));
 }
 
 bool IsItemCursed(const QByteArray& record)

@@ -10,11 +10,6 @@
 
 namespace qor {
 
-// Record offsets of the chosen member's fields that decide usability.
-constexpr int RaceOffset = 567;
-constexpr int GenderOffset = 568;
-constexpr int ProfessionOffset = 569;
-
 // The kind line ("Close Range Weapon", "Firearm", "Key", ...).
 QString GroupLabel(int itemGroup, int itemSubGroup);
 

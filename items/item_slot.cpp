@@ -27,8 +27,8 @@ bool IsItemDigits(const QString& digits)
 
 int ItemNumber(const QString& digits)
 {
-    const int low = DigitGroupValue(digits, 0);
-    const int high = DigitGroupValue(digits, 1);
+    const int low = DigitGroupValue(digits, record::slot::ItemNumber.at(0));
+    const int high = DigitGroupValue(digits, record::slot::ItemNumber.at(1));
     if (low < 0 || high < 0)
         return 0;
     return low + 256 * high;
@@ -36,12 +36,12 @@ int ItemNumber(const QString& digits)
 
 int ItemGroup(const QString& digits)
 {
-    return DigitGroupValue(digits, 4);
+    return DigitGroupValue(digits, record::slot::ItemGroup.offset);
 }
 
 int ItemSubGroup(const QString& digits)
 {
-    return DigitGroupValue(digits, 5);
+    return DigitGroupValue(digits, record::slot::ItemSubGroup.offset);
 }
 
 QString ItemDigits(const QString& entry)

@@ -1,21 +1,18 @@
 #pragma once
 // Helpers over an ItemTable entry or its ItemDigits. The 36 digits are the 12
-// bytes of an inventory slot, three decimal digits a byte, in slot byte order:
-//   bytes 0-1  ItemNumber (low byte first)   digits  1-6
-//   bytes 2-3  Weight (low byte first)       digits  7-12
-//   byte  4    ItemGroup                     digits 13-15
-//   byte  5    ItemSubGroup                  digits 16-18
-//   byte  6    Quantity                      digits 19-21
-//   byte  7    SlotFlags                     digits 22-24
-//   bytes 8-11 SlotExtra                     digits 25-36
+// bytes of an inventory slot (record::slot in character_record.h), three
+// decimal digits a byte, in slot byte order: slot byte k is digits 3k + 1 to
+// 3k + 3, so ItemNumber is digits 1-6, ItemGroup 13-15, ItemSubGroup 16-18.
 // An entry is the 36 digits followed by the 27-character ItemName.
 #include <QByteArray>
 #include <QString>
 
+#include "saved_game/character_record.h"
+
 namespace qor {
 
-constexpr int ItemSlotSize = 12;
-constexpr int ItemDigitsLength = 36;
+constexpr int ItemSlotSize = record::ItemSlotSize;
+constexpr int ItemDigitsLength = 3 * ItemSlotSize;
 constexpr int ItemNameLength = 27;
 constexpr int ItemTableEntryLength = ItemDigitsLength + ItemNameLength;  // 63
 

@@ -8,8 +8,6 @@
 namespace qor {
 namespace {
 
-constexpr int NameLength = 7;
-
 // The valid Name bytes: the game's own character set of capitals, digits and
 // a few signs, and three bytes above 127 that it uses for special letters.
 constexpr bool validNameByte(unsigned b) {
@@ -18,8 +16,8 @@ constexpr bool validNameByte(unsigned b) {
 }
 
 bool allNameBytesValid(const QByteArray& image, qint64 start) {
-    for (int k = 0; k < NameLength; ++k)
-        if (!NameByteTest(static_cast<unsigned char>(image.at(start + k)))) return false;
+    for (int k = 0; k < record::Name.width; ++k)
+        if (!NameByteTest(static_cast<unsigned char>(image.at(start + record::Name.at(k))))) return false;
     return true;
 }
 

@@ -8,9 +8,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "saved_game/character_record.h"
+
 namespace qor {
 
-constexpr int CharacterRecordSize = 584;
 constexpr int MaxPartySize = 6;
 constexpr qint64 MaxSavedGameLength = 32767;
 

@@ -1,5 +1,6 @@
 #include "shell/character_name.h"
 
+#include "saved_game/character_record.h"
 #include "saved_game/saved_game_image.h"
 
 namespace qor {
@@ -14,21 +15,16 @@ const char16_t kWestern80[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-constexpr int kNameOffset = 0;
-constexpr int kNameLength = 7;
-constexpr int kPortraitNumberOffset = 566;
-constexpr int kProfessionOffset = 569;
-
-// 0-based index into the image of a record offset of member m, -1 outside it.
-qsizetype IndexOf(int member, int recordOffset, int width) {
+// 0-based index into the image of a field of member m, -1 outside it.
+qsizetype IndexOf(int member, const RecordField& field) {
     if (member < 0 || member >= PartySize || PartyStart < 1) return -1;
-    const qsizetype i = qsizetype(PartyStart) - 1 + qsizetype(member) * CharacterRecordSize + recordOffset;
-    if (i < 0 || i + width > SavedGameImage.size()) return -1;
+    const qsizetype i = qsizetype(PartyStart) - 1 + qsizetype(member) * CharacterRecordSize + field.offset;
+    if (i < 0 || i + field.width > SavedGameImage.size()) return -1;
     return i;
 }
 
-int ByteAt(int member, int recordOffset) {
-    const qsizetype i = IndexOf(member, recordOffset, 1);
+int ByteAt(int member, const RecordField& field) {
+    const qsizetype i = IndexOf(member, field);
     return i < 0 ? -1 : static_cast<unsigned char>(SavedGameImage.at(i));
 }
 
@@ -45,11 +41,11 @@ QString NameText(const QByteArray& nameBytes) {
 }
 
 QString MemberName(int member) {
-    const qsizetype i = IndexOf(member, kNameOffset, kNameLength);
-    return i < 0 ? QString() : NameText(SavedGameImage.mid(i, kNameLength));
+    const qsizetype i = IndexOf(member, record::Name);
+    return i < 0 ? QString() : NameText(SavedGameImage.mid(i, record::Name.width));
 }
 
-int MemberPortraitNumber(int member) { return ByteAt(member, kPortraitNumberOffset); }
-int MemberProfession(int member) { return ByteAt(member, kProfessionOffset); }
+int MemberPortraitNumber(int member) { return ByteAt(member, record::PortraitNumber); }
+int MemberProfession(int member) { return ByteAt(member, record::Profession); }
 
 }  // namespace qor

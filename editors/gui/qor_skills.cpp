@@ -106,13 +106,13 @@ void Qor_skills::Form_Load() {
 
 void Qor_skills::Load_Skill_Data() {
     for (int k = 0; k < qor::SkillCount; ++k)
-        boxes_->box(k)->setText(QString::number(qor::GetByte(qor::SkillLevelsOffset + k)));
+        boxes_->box(k)->setText(QString::number(qor::GetByte(qor::record::SkillLevels.at(k))));
 }
 
 void Qor_skills::Save_Skill_Data() {
     for (int k = 0; k < qor::SkillCount; ++k) {
         const auto level = static_cast<char>(qor::FieldValue(boxes_->box(k)->text(), 255));
-        qor::PutBytes(QByteArray(1, level), qor::SkillLevelsOffset + k, 1);
+        qor::PutBytes(QByteArray(1, level), qor::record::SkillLevels.at(k), 1);
     }
 }
 

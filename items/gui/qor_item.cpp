@@ -1,19 +1,18 @@
 #include "items/gui/qor_item.h"
 
 #include <QGroupBox>
-#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 
-#include "items/gui/item_editor_layout.h"
+#include "items/gui/item_information_frame.h"
+#include "items/gui/item_picker.h"
+#include "items/gui/item_slots_panel.h"
+#include "items/item_description.h"
+#include "items/item_editor_layout.h"
 #include "items/scenario_database.h"
 #include "items/tree/alpha_tree.h"
-#include "platform/gui/frame_caption.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/sorted_list.h"
-#include "platform/gui/tab_strip.h"
 #include "platform/gui/tree_view.h"
 #include "platform/gui/wait_enabled.h"
 #include "platform/messages.h"
@@ -22,6 +21,7 @@
 #include "settings/settings_values.h"
 
 namespace layout = qor::item_editor_layout;
+using qor::CategoryTab;
 
 Qor_item::Qor_item() {
     setAutoFillBackground(false);
@@ -31,14 +31,12 @@ Qor_item::Qor_item() {
     resize(layout::FormWidth, layout::DesignHeight);
     setMouseTracking(true);
 
-    // Creation order is the focus order: the picker first, so that the focus
-    // leaving a frame that is hidden goes to the list or the tree and never
-    // to a slot's option button, which would select that slot.
-    buildPicker();
+    // Creation order is the focus order (see the members).
+    picker_ = std::make_unique<qor::ItemPicker>(this);
     buildButtons();
-    buildSlotRows();
-    buildInformationFrame();
-    connectEvents();
+    slots_ = std::make_unique<qor::ItemSlotsPanel>(this);
+    information_ = std::make_unique<qor::ItemInformationFrame>(this);
+    connectParts();
 
     // A press or move over a control is that control's, as on the original
     // platform: only the form's own surface raises the form's mouse events.
@@ -50,7 +48,7 @@ Qor_item::Qor_item() {
 Qor_item::~Qor_item() {
     // After the close box the database goes with the editor (Done and Cancel
     // have closed it already, and it may belong to a newer editor by now).
-    if (ScenarioOpen) qor::CloseScenario();
+    if (scenarioOpen_) qor::CloseScenario();
 }
 
 void Qor_item::buildButtons() {
@@ -60,10 +58,10 @@ void Qor_item::buildButtons() {
         const char* caption;
         int left;
     } buttons[] = {
-        {&Help, "Help", "&Help", layout::HelpLeft},
-        {&Settings, "Settings", "&Settings", layout::SettingsLeft},
-        {&Cancel, "Cancel", "&Cancel", layout::CancelLeft},
-        {&Done, "Done", "&Done", layout::DoneLeft},
+        {&help_, "Help", "&Help", layout::HelpLeft},
+        {&settings_, "Settings", "&Settings", layout::SettingsLeft},
+        {&cancel_, "Cancel", "&Cancel", layout::CancelLeft},
+        {&done_, "Done", "&Done", layout::DoneLeft},
     };
     for (const auto& b : buttons) {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), this);
@@ -73,90 +71,32 @@ void Qor_item::buildButtons() {
     }
 }
 
-void Qor_item::buildSlotRows() {
-    for (int i = 0; i < SlotCount; ++i) {
-        ItemIcon[i] = new QLabel(this);
-        ItemIcon[i]->setScaledContents(true);
-        ItemIcon[i]->setMouseTracking(true);
-        ItemIcon[i]->hide();
-        ItemIcon[i]->installEventFilter(this);
+// The picker tells what the user does with an item; the slot rows take a
+// placed item, the frame describes a pointed one while the database is open
+// and goes again by the mouse rules.
+void Qor_item::connectParts() {
+    connect(help_, &QPushButton::clicked, this, &Qor_item::Help_Click);
+    connect(cancel_, &QPushButton::clicked, this, &Qor_item::Cancel_Click);
+    connect(settings_, &QPushButton::clicked, this, &Qor_item::Settings_Click);
+    connect(done_, &QPushButton::clicked, this, &Qor_item::Done_Click);
 
-        Item[i] = new platform::OptionButton(QString(), this);
-        Item[i]->resize(layout::SlotOptionSize, layout::SlotOptionSize);
-        Item[i]->hide();
-
-        ItemText[i] = new QLabel(QStringLiteral("Empty Slot"), this);
-        // The buddy makes "&" an access key to the slot, and "&&" one "&".
-        ItemText[i]->setBuddy(Item[i]);
-        ItemText[i]->installEventFilter(this);
-    }
-}
-
-void Qor_item::buildInformationFrame() {
-    ItemFrame = new QGroupBox(QStringLiteral("Item Information"), this);
-    platform::IndentFrameCaption(ItemFrame);
-    ItemFrame->setGeometry(layout::FrameRect);
-    ItemFrame->setAutoFillBackground(true);
-    ItemFrame->hide();
-
-    ItemPicture = new QLabel(ItemFrame);
-    ItemPicture->move(layout::PictureLeft, layout::PictureTop);
-
-    const QColor red(255, 0, 0);
-    for (auto [label, text, top] : {std::tuple{&Unusable, "Unusable", layout::UnusableTop},
-                                    std::tuple{&Cursed, "Cursed", layout::CursedTop}}) {
-        *label = new QLabel(QString::fromLatin1(text), ItemFrame);
-        QPalette pal = (*label)->palette();
-        pal.setColor(QPalette::WindowText, red);
-        (*label)->setPalette(pal);
-        QFont bold = (*label)->font();
-        bold.setBold(true);
-        (*label)->setFont(bold);
-        (*label)->move(layout::MarksLeft, top);
-        (*label)->adjustSize();
-        (*label)->hide();
-    }
-
-    // The description stands in a pale yellow box; a text taller than the
-    // room the frame can take scrolls there.
-    ItemLabelArea = new QScrollArea(ItemFrame);
-    ItemLabelArea->setFrameShape(QFrame::Box);
-    ItemLabelArea->setLineWidth(1);
-    ItemLabelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ItemLabelArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ItemLabelArea->setWidgetResizable(true);
-    QPalette pal = ItemLabelArea->palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Base, QColor(255, 255, 192));
-    ItemLabelArea->setPalette(pal);
-    ItemLabelArea->viewport()->setAutoFillBackground(true);
-    ItemLabelArea->viewport()->setPalette(pal);
-
-    ItemLabel = new QLabel;
-    ItemLabel->setTextFormat(Qt::PlainText);
-    ItemLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ItemLabel->setWordWrap(true);
-    ItemLabel->setMargin(3);
-    ItemLabel->setAutoFillBackground(true);
-    ItemLabel->setPalette(pal);
-    ItemLabelArea->setWidget(ItemLabel);
-    ItemLabelArea->setGeometry(layout::LabelRect);
-}
-
-void Qor_item::connectEvents() {
-    connect(Help, &QPushButton::clicked, this, &Qor_item::Help_Click);
-    connect(Cancel, &QPushButton::clicked, this, &Qor_item::Cancel_Click);
-    connect(Settings, &QPushButton::clicked, this, &Qor_item::Settings_Click);
-    connect(Done, &QPushButton::clicked, this, &Qor_item::Done_Click);
-    for (int i = 0; i < SlotCount; ++i)
-        connect(Item[i], &platform::OptionButton::Click, this, [this, i] { SelectedSlot = i; });
+    qor::ItemPicker* picker = picker_.get();
+    qor::ItemInformationFrame* information = information_.get();
+    connect(picker, &qor::ItemPicker::itemPointed, this, [this](int group, int sub, int number) {
+        if (scenarioOpen_) ClickShowInfo(group, sub, number);
+    });
+    connect(picker, &qor::ItemPicker::itemChosen, this,
+            [this](const QString& text, const QString& digits) { slots_->place(AddAmpersand(text), digits); });
+    connect(picker, &qor::ItemPicker::pressed, information, &qor::ItemInformationFrame::notePress);
+    connect(picker, &qor::ItemPicker::moved, information, &qor::ItemInformationFrame::hideIfMovedAway);
+    connect(picker, &qor::ItemPicker::listRefilling, information, &qor::ItemInformationFrame::hideFrame);
+    connect(slots_.get(), &qor::ItemSlotsPanel::iconHovered, information, &qor::ItemInformationFrame::hideFrame);
 }
 
 void Qor_item::Form_Load() {
     applyWindowState(qor::SharedWindowState);
     SetCoords();
-    BranchCount = 13;
+    picker_->setBranchCount(qor::FirstBranchNodeIndex + qor::BranchTotal - 1);   // 13
     // The editor shows itself here, so it takes the middle of the screen
     // itself, as every window the shell opens does.
     qor::CentreOnScreen(this);
@@ -166,44 +106,50 @@ void Qor_item::Form_Load() {
     qor::UnloadWindowLeft();
     OpenScenario();
     DisplayItems();
-    for (int n = 1; n <= BranchCount; ++n) BranchPending[n] = true;
-    ItemList->add(qor::RootNodeKey(), qor::RootNodeText());
+    picker_->markBranchesPending();
+    picker_->addRootNode();
     BuildBranches();
     LoadItems();
     DisplayItems();
 }
 
-void Qor_item::OpenScenario() { ScenarioOpen = qor::OpenScenario(); }
+void Qor_item::OpenScenario() { scenarioOpen_ = qor::OpenScenario(); }
 
 void Qor_item::SetCoords() {
-    const int scaleHeight = height();
-    int extra = 0;
-    int grow = 0;
-    if (scaleHeight > layout::SmallestLaidOutHeight) {
-        extra = qBound(-32768, scaleHeight - layout::DesignHeight, 32767);
-        // Rounded down, also below 0: -23 gives -2.
-        grow = extra >= 0 ? extra / 20 : -((-extra + 19) / 20);
-    }
-    ItemList->resize(ItemList->width(), layout::TreeHeight + extra);
-    ItemListBox->resize(ItemListBox->width(), layout::ListHeight + extra);
-    for (QPushButton* b : {Help, Cancel, Settings, Done}) b->move(b->x(), layout::ButtonTop + extra);
-
-    const int side = layout::IconSide + grow;
-    for (int i = 0; i < SlotCount; ++i) {
-        const int iconTop = layout::SlotsTop + i * side + 1;
-        ItemIcon[i]->setGeometry(layout::SlotsLeft, iconTop, side, side);
-        const int optionTop = iconTop + side / 2 - 8;
-        Item[i]->move(layout::SlotsLeft + side + 8, optionTop);
-        // The name ends inside the form's design width, however large the icons.
-        const int textLeft = layout::SlotsLeft + side + 25;
-        ItemText[i]->setGeometry(textLeft, optionTop, layout::FormWidth - layout::SlotsRightMargin - textLeft,
-                                 layout::SlotTextHeight);
-    }
+    laidOutHeight_ = height();
+    const layout::Coords c = layout::SlotsAndPickerFor(laidOutHeight_);
+    picker_->setHeights(c.treeHeight, c.listHeight);
+    for (QPushButton* b : {help_, cancel_, settings_, done_}) b->move(b->x(), c.buttonTop);
+    slots_->layOut(c);
 }
 
 void Qor_item::resizeEvent(QResizeEvent* event) {
     QorForm::resizeEvent(event);
-    if (height() > layout::SmallestLaidOutHeight) SetCoords();
+    if (layout::ResizeLaysOut(height()) && height() != laidOutHeight_) SetCoords();
+}
+
+void Qor_item::DisplayItems() { picker_->display(qor::SortAlphabetically); }
+
+void Qor_item::Tabstripclick(int& Index) { picker_->tabStripClick(Index); }
+
+void Qor_item::ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber) {
+    information_->showItem(qor::GatherItemInformation(nGroup, nSubGroup, nItemNumber),
+                           picker_->tree()->geometry().bottom());
+}
+
+void Qor_item::mousePressEvent(QMouseEvent* event) {
+    information_->notePress(qRound(event->position().y()));
+    QorForm::mousePressEvent(event);
+}
+
+void Qor_item::mouseMoveEvent(QMouseEvent* event) {
+    information_->hideFrame();
+    QorForm::mouseMoveEvent(event);
+}
+
+void Qor_item::mouseReleaseEvent(QMouseEvent* event) {
+    information_->hideFrame();
+    QorForm::mouseReleaseEvent(event);
 }
 
 void Qor_item::Help_Click() {
@@ -215,7 +161,7 @@ void Qor_item::Help_Click() {
 void Qor_item::Done_Click() {
     qor::SharedWindowState = windowStateNumber();
     qor::CloseScenario();
-    ScenarioOpen = false;
+    scenarioOpen_ = false;
     SaveItems();
     qor::HandOver(this, qor::Window::CharacterChooser);
 }
@@ -223,7 +169,7 @@ void Qor_item::Done_Click() {
 void Qor_item::Cancel_Click() {
     qor::SharedWindowState = windowStateNumber();
     qor::CloseScenario();
-    ScenarioOpen = false;
+    scenarioOpen_ = false;
     qor::HandOver(this, qor::Window::CharacterChooser);
 }
 
@@ -236,3 +182,28 @@ void Qor_item::Settings_Click() {
     if (!platform::WaitUntilEnabled(this) || !self) return;
     DisplayItems();
 }
+
+platform::OptionButton* Qor_item::Item(int i) const { return slots_->option(i); }
+QLabel* Qor_item::ItemIcon(int i) const { return slots_->icon(i); }
+QLabel* Qor_item::ItemText(int i) const { return slots_->caption(i); }
+platform::TreeView* Qor_item::ItemList() const { return picker_->tree(); }
+platform::TabStrip* Qor_item::ItemTabStrip() const { return picker_->tabStrip(); }
+QFrame* Qor_item::fr_Weapon() const { return picker_->frame(CategoryTab::Weapons); }
+QFrame* Qor_item::fr_Armor() const { return picker_->frame(CategoryTab::Armor); }
+QFrame* Qor_item::fr_Item() const { return picker_->frame(CategoryTab::TabItems); }
+platform::OptionButton* Qor_item::Weapons(int k) const { return picker_->option(CategoryTab::Weapons, k); }
+platform::OptionButton* Qor_item::Armor(int k) const { return picker_->option(CategoryTab::Armor, k); }
+platform::OptionButton* Qor_item::TabItems(int k) const { return picker_->option(CategoryTab::TabItems, k); }
+platform::SortedList* Qor_item::ItemListBox() const { return picker_->list(); }
+QGroupBox* Qor_item::ItemFrame() const { return information_->frame(); }
+QLabel* Qor_item::ItemPicture() const { return information_->picture(); }
+QLabel* Qor_item::Unusable() const { return information_->unusable(); }
+QLabel* Qor_item::Cursed() const { return information_->cursed(); }
+QLabel* Qor_item::ItemLabel() const { return information_->label(); }
+
+int Qor_item::SelectedSlot() const { return slots_->selectedSlot(); }
+const QString& Qor_item::SlotTag(int i) const { return slots_->slotTag(i); }
+bool Qor_item::BranchPending(int nodeIndex) const { return picker_->branchPending(nodeIndex); }
+int Qor_item::BranchCount() const { return picker_->branchCount(); }
+const QString& Qor_item::LastPicturePath() const { return slots_->lastPicturePath(); }
+int Qor_item::PressY() const { return information_->pressY(); }

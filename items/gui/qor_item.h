@@ -2,18 +2,22 @@
 // The item editor: the chosen member's twenty inventory slots on the right,
 // the item picker on the left (the alphabetical tree, or the category tabs
 // with their sorted list), and the "Item Information" frame over the picker.
+// The form is made of three parts, each with the controls it shows: the slot
+// rows (item_slots_panel.h), the picker (item_picker.h) and the information
+// frame (item_information_frame.h); it owns them, wires them together and
+// runs the editor's life (Load, the four buttons, the close box).
 //
 // Nothing reaches the saved game before Done: a placed item only changes
 // the slot's row and its SlotTag, and Done writes the replaced slots.
 #include <QString>
+#include <memory>
 
-#include "items/lists/category_lists.h"
 #include "forms/gui/qor_form.h"
+#include "saved_game/character_record.h"
 
-class QGroupBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
-class QScrollArea;
 class QPushButton;
 
 namespace platform {
@@ -23,31 +27,35 @@ class TabStrip;
 class TreeView;
 }  // namespace platform
 
+namespace qor {
+class ItemInformationFrame;
+class ItemPicker;
+class ItemSlotsPanel;
+}  // namespace qor
+
 class Qor_item : public QorForm {
     Q_OBJECT
 public:
-    static constexpr int SlotCount = 20;
-    static constexpr int WeaponOptions = 6;
-    static constexpr int ArmorOptions = 10;
-    static constexpr int ItemOptions = 11;
+    static constexpr int SlotCount = qor::record::InventorySlotCount;
 
     Qor_item();
     ~Qor_item() override;
     void Form_Load() override;
 
-    // Layout for the present inner height.
+    // Layout for the present inner height (item_editor_layout.h).
     void SetCoords();
+    // The slot rows from the chosen member's record; the first empty slot selected.
     void LoadItems();
+    // The replaced slots into the record (slot_writer.h).
     void SaveItems();
     static QString AddAmpersand(const QString& cTempString);
-    // Puts an item into slot SelectedSlot: the caption and the ItemDigits.
-    void PlaceItem(const QString& text, const QString& itemDigits);
-
     void OpenScenario();
     void DisplayItems();
     void Tabstripclick(int& Index);
     void ClickShowInfo(int nGroup, int nSubGroup, int nItemNumber);
 
+    // The alphabetical tree: the branches with their first leaves, and the
+    // rest of the branch at Node.Index n.
     void BuildBranches();
     void BuildLeaf_A2();
     void BuildLeaf_A3();
@@ -75,6 +83,7 @@ public:
     bool LoadTreeItems();
     bool LoadTreeItems2();
 
+    // The category fillers: each adds its items to ItemListBox.
     void WeaponClose();
     void WeaponExtend();
     void WeaponFirearm();
@@ -100,72 +109,64 @@ public:
     void ItemShrubbery();
     void ItemSpecial();
 
-    // Slot rows.
-    platform::OptionButton* Item[SlotCount];
-    QLabel* ItemIcon[SlotCount];
-    QLabel* ItemText[SlotCount];
-    QPushButton* Help;
-    QPushButton* Cancel;
-    QPushButton* Settings;
-    QPushButton* Done;
+    // The controls, by the names the editor is known by.
+    platform::OptionButton* Item(int i) const;
+    QLabel* ItemIcon(int i) const;
+    QLabel* ItemText(int i) const;
+    QPushButton* Help() const { return help_; }
+    QPushButton* Cancel() const { return cancel_; }
+    QPushButton* Settings() const { return settings_; }
+    QPushButton* Done() const { return done_; }
+    platform::TreeView* ItemList() const;
+    platform::TabStrip* ItemTabStrip() const;
+    QFrame* fr_Weapon() const;
+    QFrame* fr_Armor() const;
+    QFrame* fr_Item() const;
+    platform::OptionButton* Weapons(int k) const;
+    platform::OptionButton* Armor(int k) const;
+    platform::OptionButton* TabItems(int k) const;
+    platform::SortedList* ItemListBox() const;
+    QGroupBox* ItemFrame() const;
+    QLabel* ItemPicture() const;
+    QLabel* Unusable() const;
+    QLabel* Cursed() const;
+    QLabel* ItemLabel() const;
 
-    // The picker.
-    platform::TreeView* ItemList;
-    platform::TabStrip* ItemTabStrip;
-    QFrame* fr_Weapon;
-    QFrame* fr_Armor;
-    QFrame* fr_Item;
-    platform::OptionButton* Weapons[WeaponOptions];
-    platform::OptionButton* Armor[ArmorOptions];
-    platform::OptionButton* TabItems[ItemOptions];
-    platform::SortedList* ItemListBox;
-
-    // The information frame.
-    QGroupBox* ItemFrame;
-    QLabel* ItemPicture;
-    QLabel* Unusable;
-    QLabel* Cursed;
-    QLabel* ItemLabel;
-    QScrollArea* ItemLabelArea;   // holds ItemLabel; scrolls a text taller than the frame's room
-
-    // Form state.
-    int SelectedSlot = 0;
-    QString SlotTag[SlotCount];
-    bool BranchPending[16] = {};
-    int BranchCount = 0;
-    QString LastPicturePath;
-    int PressY = 0;
-    bool ScenarioOpen = false;
+    // The form's state.
+    int SelectedSlot() const;
+    const QString& SlotTag(int i) const;
+    bool BranchPending(int nodeIndex) const;
+    int BranchCount() const;
+    const QString& LastPicturePath() const;
+    int PressY() const;
+    bool ScenarioOpen() const { return scenarioOpen_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildSlotRows();
     void buildButtons();
-    void buildPicker();
-    void buildOptions(QFrame* frame, platform::OptionButton** options, int count, qor::CategoryTab tab);
-    void buildInformationFrame();
-    void connectEvents();
-
+    void connectParts();
     void Help_Click();
     void Cancel_Click();
     void Settings_Click();
     void Done_Click();
-    void SlotRow_Click(int index);
-    void Option_GotFocus(qor::CategoryTab tab, int index);
-    void ItemListBox_Click();
-    void ItemListBox_DblClick();
-    void ItemList_MouseDown(int x, int y);
-    void ItemList_DblClick();
-    void ItemList_Expand(int nodeIndex);
-    void HideInfoOnMove(int y);
-    void CallFiller(qor::CategoryFiller filler);
-    void CallLeafBuilder(int nodeIndex);
-    // Sets an icon's picture from a file, or none.
-    void ShowSlotPicture(int slot, const QString& path);
+
+    // In creation order, which is the focus order: the picker first, so that
+    // the focus leaving a frame that is hidden goes to the list or the tree
+    // and never to a slot's option button, which would select that slot.
+    std::unique_ptr<qor::ItemPicker> picker_;
+    QPushButton* help_ = nullptr;
+    QPushButton* settings_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* done_ = nullptr;
+    std::unique_ptr<qor::ItemSlotsPanel> slots_;
+    std::unique_ptr<qor::ItemInformationFrame> information_;
+    bool scenarioOpen_ = false;
+    // The inner height SetCoords laid the form out for last: the first
+    // showing's resize, to the height the Load laid out, changes nothing.
+    int laidOutHeight_ = -1;
 };

@@ -10,17 +10,17 @@ bool loadGroup(platform::TreeView& tree, TreeGroup group) {
 }
 }  // namespace
 
-bool Qor_item::LoadTreeWeapons() { return loadGroup(*ItemList, TreeGroup::Weapons); }
-bool Qor_item::LoadTreeArmour() { return loadGroup(*ItemList, TreeGroup::Armour); }
-bool Qor_item::LoadTreeMagic() { return loadGroup(*ItemList, TreeGroup::MagicalArmour); }
+bool Qor_item::LoadTreeWeapons() { return loadGroup(*ItemList(), TreeGroup::Weapons); }
+bool Qor_item::LoadTreeArmour() { return loadGroup(*ItemList(), TreeGroup::Armour); }
+bool Qor_item::LoadTreeMagic() { return loadGroup(*ItemList(), TreeGroup::MagicalArmour); }
 
 bool Qor_item::LoadTreeItems() {
-    return qor::AddGroupNode(*ItemList, TreeGroup::Items) &&
-           qor::AddGroupCategories(*ItemList, TreeGroup::Items, 0, qor::ItemsFirstStepCategories) &&
+    return qor::AddGroupNode(*ItemList(), TreeGroup::Items) &&
+           qor::AddGroupCategories(*ItemList(), TreeGroup::Items, 0, qor::ItemsFirstStepCategories) &&
            LoadTreeItems2();
 }
 
 bool Qor_item::LoadTreeItems2() {
-    return qor::AddGroupCategories(*ItemList, TreeGroup::Items, qor::ItemsFirstStepCategories,
+    return qor::AddGroupCategories(*ItemList(), TreeGroup::Items, qor::ItemsFirstStepCategories,
                                    qor::GroupCategories(TreeGroup::Items).size());
 }

@@ -19,9 +19,14 @@ public:
     // Puts the game into the image with member `member` chosen.
     void choose(int member);
 
-    // Bytes of the chosen member's record as the image holds them now.
-    QByteArray field(int recordOffset, int length) const;
+    // A field of the chosen member's record as the image holds it now: its
+    // bytes, its number (1 to 4 bytes, also by offset and width), the second
+    // of its two words.
+    QByteArray field(const qor::RecordField& field) const;
     std::uint32_t number(int recordOffset, int n) const;
+    std::uint32_t number(const qor::RecordField& field) const;
+    std::uint32_t secondWord(const qor::RecordField& words) const;
+    int byteOf(const qor::RecordField& field, int k = 0) const;
     // The image as it was chosen, with the given change to the member.
     QByteArray expectedWith(const std::function<void(SavedGameBuilder&)>& change) const;
 

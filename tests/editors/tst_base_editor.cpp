@@ -8,8 +8,11 @@
 #include "editors/gui/numeric_box.h"
 #include "editors/gui/qor_base.h"
 #include "forms/gui/click_label.h"
+#include "saved_game/character_record.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
+
+namespace record = qor::record;
 
 namespace {
 const QString TotalMessage = QStringLiteral("The upper limit for 'Total Experience Points' is 2 billion");
@@ -32,18 +35,16 @@ class TestBaseEditor : public QObject {
     // Member 1 with distinct values in every field the editor shows.
     void fillMember(EditorFixture& f) {
         const int m = f.member;
-        for (int i = 0; i < 8; ++i) f.game.setByte(m, 368 + i, static_cast<std::uint8_t>(12 + i));
-        f.game.setNumber(m, 8, 9000, 4);
-        f.game.setNumber(m, 12, 5000, 4);
-        f.game.setNumber(m, 20, 777, 4);
-        f.game.setNumber(m, 24, 5, 2);
-        f.game.setNumber(m, 26, 150, 2);
-        f.game.setNumber(m, 28, 7, 2);
-        f.game.setNumber(m, 30, 99, 2);
-        f.game.setNumber(m, 34, 1237, 2);
-        f.game.setNumber(m, 36, 9, 2);
-        f.game.setNumber(m, 38, 3, 2);
-        f.game.setByte(m, 438, 200);
+        for (int i = 0; i < 8; ++i) f.game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(12 + i));
+        f.game.setField(m, record::AgeInDays, 9000);
+        f.game.setField(m, record::Experience, 5000);
+        f.game.setField(m, record::Gold, 777);
+        f.game.setWords(m, record::HitPoints, 5, 150);
+        f.game.setWords(m, record::Stamina, 7, 99);
+        f.game.setField(m, record::CarryCapacity, 1237);
+        f.game.setField(m, record::Level, 9);
+        f.game.setField(m, record::Life, 3);
+        f.game.setField(m, record::NaturalArmorClass, 200);
         f.choose(m);
     }
 
@@ -81,10 +82,10 @@ private Q_SLOTS:
         }
         QVERIFY(unloaded(form));
         QCOMPARE(qor::SavedGameImage, f.expectedWith([&](SavedGameBuilder& g) {
-            g.setNumber(f.member, 8, 8760, 4);
-            g.setNumber(f.member, 24, 150, 2);
-            g.setNumber(f.member, 28, 99, 2);
-            g.setNumber(f.member, 34, 1230, 2);
+            g.setField(f.member, record::AgeInDays, 8760);
+            g.setBothWords(f.member, record::HitPoints, 150);
+            g.setBothWords(f.member, record::Stamina, 99);
+            g.setField(f.member, record::CarryCapacity, 1230);
         }));
         QVERIFY(qor::ImageChanged());
     }
@@ -128,7 +129,7 @@ private Q_SLOTS:
             QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         }
         QVERIFY(unloaded(form));
-        QCOMPARE(int(static_cast<unsigned char>(f.field(438, 1).at(0))), byte);
+        QCOMPARE(f.byteOf(record::NaturalArmorClass), byte);
     }
 
     // Enter moves on box by box; Gold and Increase check themselves first.
@@ -156,8 +157,8 @@ private Q_SLOTS:
         // Enter on Done presses it.
         QTest::keyClick(form->BASE_OK, Qt::Key_Return);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.number(20, 4), 1000u);
-        QCOMPARE(f.number(12, 4), 5250u);
+        QCOMPARE(f.number(record::Gold), 1000u);
+        QCOMPARE(f.number(record::Experience), 5250u);
         QVERIFY(boxes.allShown());
     }
 
@@ -193,7 +194,7 @@ private Q_SLOTS:
         QFETCH(bool, byEnter);
         QFETCH(bool, within);
         EditorFixture f;
-        f.game.setNumber(f.member, 12, 1999999990u, 4);
+        f.game.setField(f.member, record::Experience, 1999999990u);
         f.choose(f.member);
         auto form = openEditor<Qor_base>();
         QVERIFY(form);
@@ -216,13 +217,13 @@ private Q_SLOTS:
         if (byEnter && !within) QCOMPARE(box->selectedText(), QStringLiteral(" 0"));
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.number(12, 4), within ? 2000000000u : 1999999990u);
+        QCOMPARE(f.number(record::Experience), within ? 2000000000u : 1999999990u);
     }
 
     // A total that was stored above the limit goes back as it was.
     void storedExperienceAboveTheLimitIsKept() {
         EditorFixture f;
-        f.game.setNumber(f.member, 12, 3000000000u, 4);
+        f.game.setField(f.member, record::Experience, 3000000000u);
         f.choose(f.member);
         auto form = openEditor<Qor_base>();
         QVERIFY(form);
@@ -230,7 +231,7 @@ private Q_SLOTS:
         ScriptedAnswers boxes;
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.number(12, 4), 3000000000u);
+        QCOMPARE(f.number(record::Experience), 3000000000u);
     }
 
     // A refused entry puts the value from before back and keeps the focus;
@@ -245,11 +246,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<uint>("stored");
         QTest::newRow("negative increase") << 17 << "-5" << "The lower limit for this field is 0" << "0" << "5"
-                                           << 12 << 4 << 1017u;
+                                           << record::Experience.offset << record::Experience.width << 1017u;
         QTest::newRow("life past its limit") << 13 << "32768" << upperMessage("32,767") << "138" << "32767"
-                                             << 38 << 2 << 32767u;
+                                             << record::Life.offset << record::Life.width << 32767u;
         QTest::newRow("gold past its limit") << 15 << "2000000001" << upperMessage("2,000,000,000") << "1020"
-                                             << "2000000000" << 20 << 4 << 2000000000u;
+                                             << "2000000000" << record::Gold.offset << record::Gold.width << 2000000000u;
     }
     void refusedThenAccepted() {
         QFETCH(int, box);
@@ -311,7 +312,7 @@ private Q_SLOTS:
             QTest::keyClick(form->Base_stats(1), Qt::Key_D, Qt::AltModifier);
             QTRY_VERIFY(unloaded(form));
         }
-        QCOMPARE(int(f.field(369, 1).at(0)), 77);
+        QCOMPARE(f.byteOf(record::BaseStatistics, 1), 77);
 
         auto again = openEditor<Qor_base>();
         QVERIFY(again);
@@ -329,7 +330,7 @@ private Q_SLOTS:
         ScriptedAnswers none;
         QTest::keyClick(again->Base_stats(1), Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(unloaded(again));
-        QCOMPARE(int(f.field(369, 1).at(0)), 77);
+        QCOMPARE(f.byteOf(record::BaseStatistics, 1), 77);
     }
 
     // A message shown while the focus moves to Done takes the click with it,
@@ -351,7 +352,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         EditorFixture f;
-        f.game.setNumber(f.member, 12, 1999999990u, 4);
+        f.game.setField(f.member, record::Experience, 1999999990u);
         f.choose(f.member);
         auto form = openEditor<Qor_base>();
         QVERIFY(form);
@@ -374,14 +375,14 @@ private Q_SLOTS:
         ScriptedAnswers none;
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.number(12, 4), 1999999990u);
-        QCOMPARE(int(f.field(368, 1).at(0)), 50);
+        QCOMPARE(f.number(record::Experience), 1999999990u);
+        QCOMPARE(f.byteOf(record::BaseStatistics, 0), 50);
     }
 
     // A stored Level of 40,000 is above its box's limit.
     void storedValueAboveTheLimit() {
         EditorFixture f;
-        f.game.setNumber(f.member, 36, 40000, 2);
+        f.game.setField(f.member, record::Level, 40000);
         f.choose(f.member);
         {
             auto form = openEditor<Qor_base>();
@@ -390,7 +391,7 @@ private Q_SLOTS:
             ScriptedAnswers none;
             QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
             QVERIFY(unloaded(form));
-            QCOMPARE(f.number(36, 2), 40000u);
+            QCOMPARE(f.number(record::Level), 40000u);
         }
         auto form = openEditor<Qor_base>();
         QVERIFY(form);
@@ -408,7 +409,7 @@ private Q_SLOTS:
         QTest::keyClick(form->Base_stats(8), Qt::Key_Tab);
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.number(36, 2), 32767u);
+        QCOMPARE(f.number(record::Level), 32767u);
     }
 
     void labelClicksFocusTheirBox_data() {

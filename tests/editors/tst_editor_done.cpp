@@ -13,8 +13,11 @@
 #include "editors/gui/qor_base.h"
 #include "editors/gui/qor_skills.h"
 #include "editors/gui/qor_spells.h"
+#include "saved_game/character_record.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
+
+namespace record = qor::record;
 
 namespace {
 
@@ -32,7 +35,8 @@ struct Editor {
 
 // Skill levels 10 to 43; the fixture's other values lie within their limits.
 Editor open(EditorFixture& f, const QString& name) {
-    for (int k = 0; k < 34; ++k) f.game.setByte(f.member, 376 + k, static_cast<std::uint8_t>(10 + k));
+    for (int k = 0; k < record::SkillLevels.width; ++k)
+        f.game.setFieldByte(f.member, record::SkillLevels, k, static_cast<std::uint8_t>(10 + k));
     f.choose(f.member);
     if (name == QLatin1String("base"))
         return {openEditor<Qor_base>().data(), QStringLiteral("Base_stats(%1)"), QStringLiteral("BASE_OK"),
@@ -109,31 +113,37 @@ private Q_SLOTS:
         const auto beside = ToCancel::PressReleasedBeside;
         const auto shiftTab = ToCancel::ShiftTabFromFirstBox;
         QTest::newRow("base: Strength 0, Shift+Tab")
-            << "base" << 0 << "0" << shiftTab << lower("1") << 64 << "50" << "77" << 368 << 1 << 77u;
+            << "base" << 0 << "0" << shiftTab << lower("1") << 64 << "50" << "77" << record::BaseStatistics.at(0) << 1 << 77u;
         QTest::newRow("base: Level 40000, press beside")
-            << "base" << 8 << "40000" << beside << upper("32,767") << 64 << "136" << "32767" << 36 << 2 << 32767u;
+            << "base" << 8 << "40000" << beside << upper("32,767") << 64 << "136" << "32767" << record::Level.offset << record::Level.width
+            << 32767u;
         QTest::newRow("base: Gold 3,000,000,000, press beside")
             << "base" << 15 << "3000000000" << beside << upper("2,000,000,000") << 64 << "1020" << "2000000000"
-            << 20 << 4 << 2000000000u;
+            << record::Gold.offset << record::Gold.width << 2000000000u;
         QTest::newRow("base: armour class -129, press beside")
-            << "base" << 14 << "-129" << beside << lower("-128") << 64 << "3" << "-128" << 438 << 1 << 128u;
+            << "base" << 14 << "-129" << beside << lower("-128") << 64 << "3" << "-128" << record::NaturalArmorClass.offset << 1
+            << 128u;
         QTest::newRow("base: Life unreadable, press beside")
-            << "base" << 13 << "1e400" << beside << Unreadable << 48 << "" << "500" << 38 << 2 << 500u;
+            << "base" << 13 << "1e400" << beside << Unreadable << 48 << "" << "500" << record::Life.offset << record::Life.width
+            << 500u;
         // Experience: Current 1,012.
         QTest::newRow("base: Increase -5000, press beside")
-            << "base" << 17 << "-5000" << beside << lower("0") << 64 << "0" << "5" << 12 << 4 << 1017u;
+            << "base" << 17 << "-5000" << beside << lower("0") << 64 << "0" << "5" << record::Experience.offset
+            << record::Experience.width << 1017u;
         QTest::newRow("base: Increase past the total, press beside")
-            << "base" << 17 << "1999999000" << beside << TotalMessage << 64 << "1999999000" << "5" << 12 << 4
-            << 1017u;
+            << "base" << 17 << "1999999000" << beside << TotalMessage << 64 << "1999999000" << "5"
+            << record::Experience.offset << record::Experience.width << 1017u;
         QTest::newRow("skills: 256, Shift+Tab")
-            << "skills" << 0 << "256" << shiftTab << upper("255") << 64 << "10" << "200" << 376 << 1 << 200u;
+            << "skills" << 0 << "256" << shiftTab << upper("255") << 64 << "10" << "200" << record::SkillLevels.at(0) << 1
+            << 200u;
         QTest::newRow("skills: -1, press beside")
-            << "skills" << 20 << "-1" << beside << lower("0") << 64 << "30" << "9" << 396 << 1 << 9u;
+            << "skills" << 20 << "-1" << beside << lower("0") << 64 << "30" << "9" << record::SkillLevels.at(20) << 1 << 9u;
         QTest::newRow("spells: 40000, Shift+Tab")
-            << "spells" << 0 << "40000" << shiftTab << upper("32,767") << 64 << "142" << "300" << 40 << 4
-            << 300u * 65537u;
+            << "spells" << 0 << "40000" << shiftTab << upper("32,767") << 64 << "142" << "300"
+            << record::SpellPointsOfRealm(0).offset << record::SpellPointsOfRealm(0).width << 300u * 65537u;
         QTest::newRow("spells: -1, press beside")
-            << "spells" << 3 << "-1" << beside << lower("0") << 64 << "154" << "0" << 52 << 4 << 0u;
+            << "spells" << 3 << "-1" << beside << lower("0") << 64 << "154" << "0"
+            << record::SpellPointsOfRealm(3).offset << record::SpellPointsOfRealm(3).width << 0u;
     }
     void doneChecksAnEntryLeftForCancel() {
         QFETCH(QString, editor);
@@ -212,14 +222,14 @@ private Q_SLOTS:
         QTest::keyClicks(e.box(5), "99");
         QTest::mouseClick(e.done(), Qt::LeftButton);
         QVERIFY(unloaded(e.form));
-        QCOMPARE(f.field(368, 8), QByteArray::fromHex("3214343536633839"));
+        QCOMPARE(f.field(record::BaseStatistics), QByteArray::fromHex("3214343536633839"));
     }
 
     // An entry typed after Enter's check (the total rule refused the sum
     // and kept the focus in Increase) is checked again at Done.
     void anEntryTypedAfterItsCheckIsCheckedAgain() {
         EditorFixture f;
-        f.game.setNumber(f.member, 12, 1999999990u, 4);
+        f.game.setField(f.member, record::Experience, 1999999990u);
         const Editor e = open(f, QStringLiteral("base"));
         const QByteArray before = qor::SavedGameImage;
         QVERIFY(e.form);
@@ -284,18 +294,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("focusBack");   // in the box after the message, or on Done
         QTest::addColumn<int>("offset");
         QTest::addColumn<uint>("stored");      // the byte at offset afterwards
-        QTest::newRow("base, Done, accepted") << "base" << true << 2 << "77" << QString() << false << 370 << 77u;
-        QTest::newRow("base, Done, refused") << "base" << true << 2 << "0" << lower("1") << true << 370 << 52u;
+        QTest::newRow("base, Done, accepted") << "base" << true << 2 << "77" << QString() << false << record::BaseStatistics.at(2)
+                                              << 77u;
+        QTest::newRow("base, Done, refused") << "base" << true << 2 << "0" << lower("1") << true << record::BaseStatistics.at(2)
+                                             << 52u;
         // Experience: Current 1,012. The total rule keeps the focus moving.
         QTest::newRow("base, Done, total refused")
-            << "base" << true << 17 << "1999999000" << TotalMessage << false << 12 << 1012u % 256;
+            << "base" << true << 17 << "1999999000" << TotalMessage << false << record::Experience.offset
+            << 1012u % 256;
         QTest::newRow("base, Cancel, nothing checked")
-            << "base" << false << 2 << "0" << QString() << false << 370 << 52u;
-        QTest::newRow("skills, Done, accepted") << "skills" << true << 7 << "42" << QString() << false << 383 << 42u;
-        QTest::newRow("skills, Done, refused") << "skills" << true << 7 << "256" << upper("255") << true << 383 << 17u;
-        QTest::newRow("spells, Done, accepted") << "spells" << true << 1 << "200" << QString() << false << 46 << 200u;
+            << "base" << false << 2 << "0" << QString() << false << record::BaseStatistics.at(2) << 52u;
+        QTest::newRow("skills, Done, accepted") << "skills" << true << 7 << "42" << QString() << false
+                                                << record::SkillLevels.at(7) << 42u;
+        QTest::newRow("skills, Done, refused") << "skills" << true << 7 << "256" << upper("255") << true
+                                               << record::SkillLevels.at(7) << 17u;
+        QTest::newRow("spells, Done, accepted") << "spells" << true << 1 << "200" << QString() << false
+                                                << record::SecondWordAt(record::SpellPointsOfRealm(1)) << 200u;
         QTest::newRow("spells, Done, refused")
-            << "spells" << true << 1 << "40000" << upper("32,767") << true << 46 << 146u;
+            << "spells" << true << 1 << "40000" << upper("32,767") << true
+            << record::SecondWordAt(record::SpellPointsOfRealm(1)) << 146u;
     }
     void screenReaderPress() {
         QFETCH(QString, editor);
@@ -325,7 +342,7 @@ private Q_SLOTS:
             QCOMPARE(qor::SavedGameImage, before);
         }
         if (!onDone) QCOMPARE(qor::SavedGameImage, before);
-        QCOMPARE(static_cast<uint>(static_cast<unsigned char>(f.field(offset, 1).at(0))), stored);
+        QCOMPARE(f.number(offset, 1), stored);
     }
 };
 

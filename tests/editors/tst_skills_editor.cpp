@@ -17,7 +17,8 @@ const QString MaximizeWarning = QStringLiteral(
     "Consult the documentation section on Skills for more information");
 
 void fillSkills(EditorFixture& f) {
-    for (int k = 0; k < 34; ++k) f.game.setByte(f.member, 376 + k, static_cast<std::uint8_t>(k * 7));
+    for (int k = 0; k < 34; ++k)
+        f.game.setFieldByte(f.member, qor::record::SkillLevels, k, static_cast<std::uint8_t>(k * 7));
     f.choose(f.member);
 }
 }  // namespace
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(form->Skills(5)->text(), QString::number(written));
         QTest::mouseClick(form->Skills_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(int(static_cast<unsigned char>(f.field(381, 1).at(0))), written);
+        QCOMPARE(f.byteOf(qor::record::SkillLevels, 5), written);
     }
 
     void enterGoesByIndexThenToDone() {
@@ -104,7 +105,7 @@ private Q_SLOTS:
     // The warning comes once a run, however often the editor is opened.
     void maximizeWarnsOncePerRun() {
         EditorFixture f;
-        f.game.setByte(f.member, 380, 150);
+        f.game.setFieldByte(f.member, qor::record::SkillLevels, 4, 150);
         f.choose(f.member);
         {
             auto form = openEditor<Qor_skills>();
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QTest::mouseClick(form->Skills_Maximize, Qt::LeftButton);
         QTest::mouseClick(form->Skills_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.field(376, 34), QByteArray(34, char(100)));
+        QCOMPARE(f.field(qor::record::SkillLevels), QByteArray(34, char(100)));
     }
 
     void cancelWithAnOutOfRangeValue() {

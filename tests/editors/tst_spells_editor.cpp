@@ -8,8 +8,11 @@
 #include "editors/gui/numeric_box.h"
 #include "editors/gui/qor_spells.h"
 #include "forms/gui/click_label.h"
+#include "saved_game/character_record.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
+
+namespace record = qor::record;
 
 namespace {
 QString entry(bool marked, const QString& name, int k) {
@@ -17,10 +20,12 @@ QString entry(bool marked, const QString& name, int k) {
            QStringLiteral(" %1").arg(k);
 }
 
-std::uint32_t word(const SavedGameBuilder& g, int member, int offset) {
+// The second word of a member's realm in the builder's bytes.
+std::uint16_t secondWord(const SavedGameBuilder& g, int member, int r) {
     const QByteArray& b = g.bytes();
-    return static_cast<unsigned char>(b.at(g.indexOf(member, offset))) |
-           static_cast<unsigned char>(b.at(g.indexOf(member, offset + 1))) << 8;
+    const int at = g.indexOf(member, record::SecondWordAt(record::SpellPointsOfRealm(r)));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b.at(at)) |
+                                      static_cast<unsigned char>(b.at(at + 1)) << 8);
 }
 
 void doubleClickRow(QListWidget* list, int row) {
@@ -37,10 +42,9 @@ private Q_SLOTS:
 
     void opensWithMarksPointsAndFocus() {
         EditorFixture f;
-        f.game.setByte(f.member, 543, 9);          // spells 9 (Fire) and 12 (Water)
-        f.game.setByte(f.member, 553, 128);        // spell 96, last of Divine
-        f.game.setNumber(f.member, 40 + 4 * 3, 10, 2);
-        f.game.setNumber(f.member, 42 + 4 * 3, 25, 2);
+        f.game.setFieldByte(f.member, record::KnownSpells, 1, 9);     // spells 9 (Fire) and 12 (Water)
+        f.game.setFieldByte(f.member, record::KnownSpells, 11, 128);  // spell 96, last of Divine
+        f.game.setWords(f.member, record::SpellPointsOfRealm(3), 10, 25);
         f.choose(f.member);
         auto form = openEditor<Qor_spells>();
         QVERIFY(form);
@@ -65,9 +69,9 @@ private Q_SLOTS:
         QVERIFY(unloaded(form));
         // The first word of each realm takes the second; nothing else moves.
         QCOMPARE(qor::SavedGameImage, f.expectedWith([&](SavedGameBuilder& g) {
-            for (int r = 0; r < 6; ++r) g.setNumber(f.member, 40 + 4 * r, word(g, f.member, 42 + 4 * r), 2);
+            for (int r = 0; r < 6; ++r) g.setBothWords(f.member, record::SpellPointsOfRealm(r), secondWord(g, f.member, r));
         }));
-        QCOMPARE(f.number(40 + 4 * 3, 2), 25u);
+        QCOMPARE(f.number(record::FirstWordAt(record::SpellPointsOfRealm(3)), record::WordWidth), 25u);
     }
 
     void doubleClickAndSpaceToggleInPlace() {
@@ -85,13 +89,13 @@ private Q_SLOTS:
         QVERIFY(fire->item(6)->isSelected());
         QTest::keyClick(fire, Qt::Key_Space);
 
-        // Spell 11, last of Fire, and 12, first of Water, share byte 543.
+        // Spell 11, last of Fire, and 12, first of Water, share byte 543 (byte 1 of KnownSpells).
         doubleClickRow(fire, 10);
         doubleClickRow(form->RealmList(1), 0);
         ScriptedAnswers none;
         QTest::mouseClick(form->Spells_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.field(542, 12), QByteArray::fromHex("400c00000000000000000000"));
+        QCOMPARE(f.field(record::KnownSpells), QByteArray::fromHex("400c00000000000000000000"));
     }
 
     void spaceWithoutASelectionDoesNothing() {
@@ -110,7 +114,7 @@ private Q_SLOTS:
 
     void selectAllMarksTheRest() {
         EditorFixture f;
-        f.game.setByte(f.member, 542, 0x0F);
+        f.game.setFieldByte(f.member, record::KnownSpells, 0, 0x0F);
         f.choose(f.member);
         auto form = openEditor<Qor_spells>();
         QVERIFY(form);
@@ -124,7 +128,7 @@ private Q_SLOTS:
         ScriptedAnswers none;
         QTest::mouseClick(form->Spells_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.field(542, 12), QByteArray(12, char(0xFF)));
+        QCOMPARE(f.field(record::KnownSpells), QByteArray(12, char(0xFF)));
     }
 
     void cancelAfterChangesWritesNothing() {
@@ -147,7 +151,7 @@ private Q_SLOTS:
 
     void spellPointsAreCheckedAndWrittenIntoBothWords() {
         EditorFixture f;
-        f.game.setNumber(f.member, 42 + 4 * 1, 120, 2);
+        f.game.setNumber(f.member, record::SecondWordAt(record::SpellPointsOfRealm(1)), 120, record::WordWidth);
         f.choose(f.member);
         auto form = openEditor<Qor_spells>();
         QVERIFY(form);
@@ -168,12 +172,12 @@ private Q_SLOTS:
         QVERIFY(!unloaded(form));
         QTest::keyClick(form->Spells_OK, Qt::Key_Space);
         QVERIFY(unloaded(form));
-        QCOMPARE(f.field(44, 4), QByteArray::fromHex("2c012c01"));
+        QCOMPARE(f.field(record::SpellPointsOfRealm(1)), QByteArray::fromHex("2c012c01"));
     }
 
     void realmIconAndTitleFocusTheirBox() {
         EditorFixture f;
-        f.game.setNumber(f.member, 42 + 4 * 4, 77, 2);
+        f.game.setNumber(f.member, record::SecondWordAt(record::SpellPointsOfRealm(4)), 77, record::WordWidth);
         f.choose(f.member);
         auto form = openEditor<Qor_spells>();
         QVERIFY(form);
@@ -188,8 +192,7 @@ private Q_SLOTS:
     // Unsigned words above the box's limit go back as stored until touched.
     void storedPointsAboveTheLimit() {
         EditorFixture f;
-        f.game.setNumber(f.member, 48, 1, 2);
-        f.game.setNumber(f.member, 50, 50000, 2);
+        f.game.setWords(f.member, record::SpellPointsOfRealm(2), 1, 50000);
         f.choose(f.member);
         {
             auto form = openEditor<Qor_spells>();
@@ -198,7 +201,7 @@ private Q_SLOTS:
             ScriptedAnswers none;
             QTest::mouseClick(form->Spells_OK, Qt::LeftButton);
             QVERIFY(unloaded(form));
-            QCOMPARE(f.field(48, 4), QByteArray::fromHex("50c350c3"));
+            QCOMPARE(f.field(record::SpellPointsOfRealm(2)), QByteArray::fromHex("50c350c3"));
         }
         auto form = openEditor<Qor_spells>();
         QVERIFY(form);

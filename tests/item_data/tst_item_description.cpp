@@ -396,19 +396,19 @@ void TestItemDescription::unusableReadsChosenMember()
     // Member 1 is an elf (race 1) woman (gender 1) bard (profession 9);
     // member 0 a human (0) man (0) fighter (0).
     SavedGameBuilder game(3000, 2);
-    game.setByte(0, qor::RaceOffset, 0);
-    game.setByte(0, qor::GenderOffset, 0);
-    game.setByte(0, qor::ProfessionOffset, 0);
-    game.setByte(1, qor::RaceOffset, 1);
-    game.setByte(1, qor::GenderOffset, 1);
-    game.setByte(1, qor::ProfessionOffset, 9);
+    game.setField(0, qor::record::Race, 0);
+    game.setField(0, qor::record::Gender, 0);
+    game.setField(0, qor::record::Profession, 0);
+    game.setField(1, qor::record::Race, 1);
+    game.setField(1, qor::record::Gender, 1);
+    game.setField(1, qor::record::Profession, 9);
     qor::SavedGameImage = game.bytes();
     qor::PartyStart = game.partyStart();
 
     // Women only, elves only, bards only.
     const QByteArray record =
         recordOf({{ProfessionMask, 1u << 9, 2}, {RaceMask, 1u << 1, 2}, {GenderMask, 2, 1}});
-    qor::CharacterOffset = 584;
+    qor::CharacterOffset = qor::CharacterRecordSize;
     QVERIFY(!qor::IsItemUnusable(record));
     qor::CharacterOffset = 0;
     QVERIFY(qor::IsItemUnusable(record));

@@ -54,9 +54,9 @@ void TestItemInformation::workedExampleFromTheDatabase()
     drives.apply();
 
     SavedGameBuilder game(2000, 1);
-    game.setByte(0, qor::RaceOffset, 0);
-    game.setByte(0, qor::GenderOffset, 1);
-    game.setByte(0, qor::ProfessionOffset, 3);   // not a fighter
+    game.setField(0, qor::record::Race, 0);
+    game.setField(0, qor::record::Gender, 1);
+    game.setField(0, qor::record::Profession, 3);   // not a fighter
     qor::SavedGameImage = game.bytes();
     qor::PartyStart = game.partyStart();
     qor::CharacterOffset = 0;
@@ -77,7 +77,7 @@ void TestItemInformation::workedExampleFromTheDatabase()
     QVERIFY(info.unusable);
 
     // A fighter may use it.
-    game.setByte(0, qor::ProfessionOffset, 0);
+    game.setField(0, qor::record::Profession, 0);
     qor::SavedGameImage = game.bytes();
     QVERIFY(!qor::GatherItemInformation(0, 0, 1).unusable);
 }

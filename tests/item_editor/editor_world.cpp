@@ -16,7 +16,7 @@ EditorWorld::EditorWorld() {
     for (int slot = 0; slot < 20; ++slot) setSlot(slot, 0);
     // Every member of a profession that has a portrait, so that the chooser
     // that Done opens shows no message.
-    for (int m = 0; m < game.members(); ++m) game.setByte(m, 569, 1);
+    for (int m = 0; m < game.members(); ++m) game.setField(m, qor::record::Profession, 1);
     qor::NewItemQuantity = QStringLiteral("250");
     qor::KeepEquipped = false;
     qor::SortAlphabetically = false;
@@ -25,13 +25,12 @@ EditorWorld::EditorWorld() {
     installStandIn(qor::Window::CharacterChooser);
 }
 
-void EditorWorld::setSlot(int slot, int itemNumber, int subGroup) {
-    game.setNumber(Member, 64 + 12 * slot, static_cast<std::uint32_t>(itemNumber), 2);
-    game.setByte(Member, 69 + 12 * slot, static_cast<std::uint8_t>(subGroup));
-}
+void EditorWorld::setSlot(int slot, int itemNumber, int subGroup) { game.setSlot(Member, slot, itemNumber, subGroup); }
 
-void EditorWorld::setRecordByte(int recordOffset, int value) {
-    game.setByte(Member, recordOffset, static_cast<std::uint8_t>(value));
+void EditorWorld::setField(const qor::RecordField& field, std::uint32_t value) { game.setField(Member, field, value); }
+
+void EditorWorld::setFieldByte(const qor::RecordField& field, int k, int value) {
+    game.setFieldByte(Member, field, k, static_cast<std::uint8_t>(value));
 }
 
 void EditorWorld::addSavedGamePicture(int pictureNumber, const QColor& colour, QSize size) {
@@ -59,7 +58,7 @@ void EditorWorld::install() {
     qor::PartySize = game.members();
     qor::PartyStart = game.partyStart();
     qor::CharacterIndex = Member;
-    qor::CharacterOffset = 584 * Member;
+    qor::CharacterOffset = qor::CharacterRecordSize * Member;
 }
 
 Qor_item* EditorWorld::openEditor() {
@@ -69,6 +68,6 @@ Qor_item* EditorWorld::openEditor() {
     return editor;
 }
 
-QByteArray EditorWorld::recordBytes(int recordOffset, int length) const {
-    return qor::SavedGameImage.mid(imageIndex(recordOffset), length);
+QByteArray EditorWorld::recordBytes(const qor::RecordField& field) const {
+    return game.fieldIn(qor::SavedGameImage, Member, field);
 }

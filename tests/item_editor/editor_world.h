@@ -26,7 +26,9 @@ public:
     // Slot bytes of the chosen member before install(): item number and
     // picture (sub-group) byte; the other slot bytes are left as they are.
     void setSlot(int slot, int itemNumber, int subGroup = 0);
-    void setRecordByte(int recordOffset, int value);
+    // A field of the chosen member before install(), or byte k of one.
+    void setField(const qor::RecordField& field, std::uint32_t value);
+    void setFieldByte(const qor::RecordField& field, int k, int value);
     // A picture file "item_<n>.bmp" in the saved-game folder: a real bitmap,
     // or bytes that are no picture.
     void addSavedGamePicture(int pictureNumber, const QColor& colour, QSize size = QSize(32, 32));
@@ -42,9 +44,9 @@ public:
     // A new editor, loaded and shown, its window active.
     Qor_item* openEditor();
 
-    // The chosen member's record as the image holds it now.
-    QByteArray recordBytes(int recordOffset, int length) const;
-    int imageIndex(int recordOffset) const { return game.indexOf(Member, recordOffset); }
+    // A field of the chosen member's record as the image holds it now.
+    QByteArray recordBytes(const qor::RecordField& field) const;
+    int imageIndex(const qor::RecordField& field) const { return game.indexOf(Member, field); }
 
     static void closeAllForms() { closeAll(); }
 };

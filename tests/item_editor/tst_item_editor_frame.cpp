@@ -59,12 +59,12 @@ void TstItemEditorFrame::workedExampleFillsTheLabel() {
     world.scenario.setRecord(Dagger, r.bytes());
     world.install();
     Qor_item* editor = world.openEditor();
-    QVERIFY(editor->ScenarioOpen);
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QVERIFY(editor->ScenarioOpen());
+    QVERIFY(!editor->ItemFrame()->isVisible());
     showDagger(editor);
-    QVERIFY(editor->ItemFrame->isVisible());
-    QCOMPARE(editor->ItemFrame->title(), QString("Item Information"));
-    QCOMPARE(editor->ItemLabel->text(), QString("Close Range Weapon\n"
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QCOMPARE(editor->ItemFrame()->title(), QString("Item Information"));
+    QCOMPARE(editor->ItemLabel()->text(), QString("Close Range Weapon\n"
                                                 "Value: 250\n"
                                                 "Damage: 1 - 4\n"
                                                 "Resists: Fire 30 %\n"
@@ -73,10 +73,10 @@ void TstItemEditorFrame::workedExampleFillsTheLabel() {
                                                 "Mode of Attack: Swing\n"
                                                 "Mode of Attack: Thrust/Shoot\n"));
     // In front of the list it was picked from.
-    QWidget* top = editor->childAt(editor->ItemFrame->geometry().center());
-    QVERIFY(top == editor->ItemFrame || editor->ItemFrame->isAncestorOf(top));
+    QWidget* top = editor->childAt(editor->ItemFrame()->geometry().center());
+    QVERIFY(top == editor->ItemFrame() || editor->ItemFrame()->isAncestorOf(top));
     // Up to the list's right edge, so that no strip of its scroll bar shows beside it.
-    QCOMPARE(editor->ItemFrame->geometry().right(), editor->ItemListBox->geometry().right());
+    QCOMPARE(editor->ItemFrame()->geometry().right(), editor->ItemListBox()->geometry().right());
 }
 
 void TstItemEditorFrame::marksFollowTheRecordAndTheMember_data() {
@@ -106,33 +106,33 @@ void TstItemEditorFrame::marksFollowTheRecordAndTheMember() {
     QFETCH(bool, unusable);
     QFETCH(bool, cursed);
     EditorWorld world;
-    world.setRecordByte(qor::RaceOffset, 8);
-    world.setRecordByte(qor::GenderOffset, 1);
-    world.setRecordByte(qor::ProfessionOffset, 3);
+    world.setField(qor::record::Race, 8);
+    world.setField(qor::record::Gender, 1);
+    world.setField(qor::record::Profession, 3);
     ItemRecordBytes r;
     r.set(50, professionMask, 2).set(52, raceMask, 2).set(54, genderMask).set(61, curse);
     world.scenario.setRecord(Dagger, r.bytes());
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
-    QCOMPARE(editor->Unusable->isVisible(), unusable);
-    QCOMPARE(editor->Cursed->isVisible(), cursed);
-    QCOMPARE(editor->Unusable->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(editor->Unusable()->isVisible(), unusable);
+    QCOMPARE(editor->Cursed()->isVisible(), cursed);
+    QCOMPARE(editor->Unusable()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
     EditorWorld world;
     world.scenario.setRecord(Musket, usableRecord().set(22, 1200, 3).bytes());
-    for (int offset : {qor::RaceOffset, qor::GenderOffset, qor::ProfessionOffset}) world.setRecordByte(offset, 0);
+    for (const qor::RecordField& f : {qor::record::Race, qor::record::Gender, qor::record::Profession}) world.setField(f, 0);
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
     actions::expandNode(editor, "a07");
     actions::pressNode(editor, MusketKey);
-    QVERIFY(editor->ItemFrame->isVisible());
-    QCOMPARE(editor->ItemLabel->text(), QString("Firearm\nValue: 1200\n"));
-    QVERIFY(!editor->Unusable->isVisible());
-    QCOMPARE(editor->ItemFrame->geometry().right(), editor->ItemList->geometry().right());
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QCOMPARE(editor->ItemLabel()->text(), QString("Firearm\nValue: 1200\n"));
+    QVERIFY(!editor->Unusable()->isVisible());
+    QCOMPARE(editor->ItemFrame()->geometry().right(), editor->ItemList()->geometry().right());
 }
 
 void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
@@ -142,19 +142,19 @@ void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
-    QVERIFY(editor->ItemPicture->isVisible());
-    QCOMPARE(editor->ItemPicture->size(), QSize(40, 30));
+    QVERIFY(editor->ItemPicture()->isVisible());
+    QCOMPARE(editor->ItemPicture()->size(), QSize(40, 30));
     // A file that is no picture: no picture, no message, the rest shown.
     ScriptedAnswers boxes;
     actions::chooseOption(editor, 1, 3);   // "&Firearms && Accessories"
     actions::clickEntry(editor, actions::rowOfItem(editor, Musket));
-    QVERIFY(editor->ItemFrame->isVisible());
-    QVERIFY(!editor->ItemPicture->isVisible());
-    QVERIFY(editor->ItemLabel->text().startsWith("Firearm\n"));
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QVERIFY(!editor->ItemPicture()->isVisible());
+    QVERIFY(editor->ItemLabel()->text().startsWith("Firearm\n"));
     // Shown again with the next item that has one.
     showDagger(editor);
-    QVERIFY(editor->ItemPicture->isVisible());
-    QCOMPARE(editor->ItemPicture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(editor->ItemPicture()->isVisible());
+    QCOMPARE(editor->ItemPicture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
 }
 
 // The database ends 10 bytes into the dagger's record: no figures read
@@ -166,13 +166,13 @@ void TstItemEditorFrame::recordCutShortShowsOnlyTheKindAndPicture() {
     world.install();
     ScriptedAnswers none;
     Qor_item* editor = world.openEditor();
-    QVERIFY(editor->ScenarioOpen);
+    QVERIFY(editor->ScenarioOpen());
     showDagger(editor);
-    QVERIFY(editor->ItemFrame->isVisible());
-    QCOMPARE(editor->ItemLabel->text(), QString("Close Range Weapon\n"));
-    QVERIFY(editor->ItemPicture->isVisible());
-    QVERIFY(!editor->Unusable->isVisible());
-    QVERIFY(!editor->Cursed->isVisible());
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QCOMPARE(editor->ItemLabel()->text(), QString("Close Range Weapon\n"));
+    QVERIFY(editor->ItemPicture()->isVisible());
+    QVERIFY(!editor->Unusable()->isVisible());
+    QVERIFY(!editor->Cursed()->isVisible());
 }
 
 void TstItemEditorFrame::slotIconsComeFromThePictureFiles() {
@@ -185,16 +185,16 @@ void TstItemEditorFrame::slotIconsComeFromThePictureFiles() {
     ScriptedAnswers boxes;   // neither file gives a message
     world.install();
     Qor_item* editor = world.openEditor();
-    QVERIFY(!editor->ItemIcon[0]->pixmap().isNull());
-    QVERIFY(editor->ItemIcon[1]->pixmap().isNull());
-    QVERIFY(editor->ItemIcon[2]->pixmap().isNull());
-    QVERIFY(editor->ItemIcon[1]->isVisible());
+    QVERIFY(!editor->ItemIcon(0)->pixmap().isNull());
+    QVERIFY(editor->ItemIcon(1)->pixmap().isNull());
+    QVERIFY(editor->ItemIcon(2)->pixmap().isNull());
+    QVERIFY(editor->ItemIcon(1)->isVisible());
     // Placing an item sets the icon from the item's own sub-group.
     actions::clickSlotName(editor, 2);
     showDagger(editor);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, Dagger));
-    QVERIFY(!editor->ItemIcon[2]->pixmap().isNull());
-    QVERIFY(editor->LastPicturePath.endsWith("item_0.bmp", Qt::CaseInsensitive));
+    QVERIFY(!editor->ItemIcon(2)->pixmap().isNull());
+    QVERIFY(editor->LastPicturePath().endsWith("item_0.bmp", Qt::CaseInsensitive));
 }
 
 void TstItemEditorFrame::movesInThePickerHideFromADistanceOf100_data() {
@@ -222,25 +222,25 @@ void TstItemEditorFrame::movesInThePickerHideFromADistanceOf100() {
     if (tree) {
         actions::expandNode(editor, "a02");
         // A leaf half-way down, with room to move both ways.
-        const QPoint middle(40, editor->ItemList->viewport()->height() / 2);
-        QTreeWidgetItem* leaf = editor->ItemList->itemAt(middle);
+        const QPoint middle(40, editor->ItemList()->viewport()->height() / 2);
+        QTreeWidgetItem* leaf = editor->ItemList()->itemAt(middle);
         QVERIFY(leaf && leaf->parent() && leaf->parent()->parent());
-        QTest::mouseClick(editor->ItemList->viewport(), Qt::LeftButton, {}, middle);
-        control = editor->ItemList;
+        QTest::mouseClick(editor->ItemList()->viewport(), Qt::LeftButton, {}, middle);
+        control = editor->ItemList();
     } else {
         actions::chooseOption(editor, 1, 0);
         actions::clickEntry(editor, 12);
-        control = editor->ItemListBox;
+        control = editor->ItemListBox();
     }
-    QVERIFY(editor->ItemFrame->isVisible());
-    const int pressY = editor->PressY;
+    QVERIFY(editor->ItemFrame()->isVisible());
+    const int pressY = editor->PressY();
     QVERIFY(pressY + distance > 0 && pressY + distance < control->height());
     actions::moveMouse(control, QPoint(12, pressY + distance / 2));
-    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(editor->ItemFrame()->isVisible());
     actions::moveMouse(control, QPoint(12, pressY + distance));
-    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+    QCOMPARE(editor->ItemFrame()->isVisible(), shown);
     actions::moveMouse(control, QPoint(12, pressY));   // back: not shown again
-    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+    QCOMPARE(editor->ItemFrame()->isVisible(), shown);
 }
 
 void TstItemEditorFrame::movesOverIconsAndTheFormHide_data() {
@@ -265,23 +265,23 @@ void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
-    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(editor->ItemFrame()->isVisible());
     const QPoint surface(395, 300);   // between the picker and the slot icons
     QCOMPARE(editor->childAt(surface), nullptr);
-    if (over == "icon") actions::moveMouse(editor->ItemIcon[6], QPoint(4, 4));
+    if (over == "icon") actions::moveMouse(editor->ItemIcon(6), QPoint(4, 4));
     if (over == "form") actions::moveMouse(editor, surface);
     if (over == "release") {
         QTest::mouseClick(editor, Qt::LeftButton, {}, surface);
-        QCOMPARE(editor->PressY, surface.y());
+        QCOMPARE(editor->PressY(), surface.y());
     }
-    if (over == "name") actions::moveMouse(editor->ItemText[6], QPoint(4, 4));
-    if (over == "option") actions::moveMouse(editor->Item[6], QPoint(4, 4));
-    if (over == "button") actions::moveMouse(editor->Done, QPoint(4, 4));
-    if (over == "tabs") actions::moveMouse(editor->ItemTabStrip, QPoint(editor->ItemTabStrip->width() - 4, 10));
-    if (over == "category") actions::moveMouse(editor->Weapons[4], QPoint(4, 4));
-    if (over == "frame") actions::moveMouse(editor->ItemFrame, QPoint(30, 30));
+    if (over == "name") actions::moveMouse(editor->ItemText(6), QPoint(4, 4));
+    if (over == "option") actions::moveMouse(editor->Item(6), QPoint(4, 4));
+    if (over == "button") actions::moveMouse(editor->Done(), QPoint(4, 4));
+    if (over == "tabs") actions::moveMouse(editor->ItemTabStrip(), QPoint(editor->ItemTabStrip()->width() - 4, 10));
+    if (over == "category") actions::moveMouse(editor->Weapons(4), QPoint(4, 4));
+    if (over == "frame") actions::moveMouse(editor->ItemFrame(), QPoint(30, 30));
     if (over == "refill") actions::chooseOption(editor, 1, 2);
-    QCOMPARE(editor->ItemFrame->isVisible(), shown);
+    QCOMPARE(editor->ItemFrame()->isVisible(), shown);
 }
 
 void TstItemEditorFrame::clickOnTheShownEntryAgainShowsItAgain() {
@@ -290,10 +290,10 @@ void TstItemEditorFrame::clickOnTheShownEntryAgainShowsItAgain() {
     Qor_item* editor = world.openEditor();
     showDagger(editor);
     actions::moveMouse(editor, QPoint(395, 300));   // the form's surface
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QVERIFY(!editor->ItemFrame()->isVisible());
     actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
-    QVERIFY(editor->ItemFrame->isVisible());
-    QVERIFY(editor->ItemLabel->text().startsWith("Close Range Weapon\n"));
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QVERIFY(editor->ItemLabel()->text().startsWith("Close Range Weapon\n"));
 }
 
 void TstItemEditorFrame::longDescriptionIsReadable_data() {
@@ -327,12 +327,12 @@ void TstItemEditorFrame::longDescriptionIsReadable() {
     editor->resize(editor->width(), innerHeight);
     QCOMPARE(editor->height(), innerHeight);
     showDagger(editor);
-    QVERIFY(editor->ItemFrame->isVisible());
-    QVERIFY(editor->ItemLabel->text().endsWith(modes == 0xFF ? "Mode of Attack: Lash\n" : "Mode of Attack: Bash\n"));
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QVERIFY(editor->ItemLabel()->text().endsWith(modes == 0xFF ? "Mode of Attack: Lash\n" : "Mode of Attack: Bash\n"));
 
     // Within the picker's height, right edge on the picker's.
-    const QRect frame = editor->ItemFrame->geometry();
-    const QRect picker = editor->ItemList->geometry();
+    const QRect frame = editor->ItemFrame()->geometry();
+    const QRect picker = editor->ItemList()->geometry();
     QVERIFY2(frame.top() >= picker.top() && frame.bottom() <= picker.bottom(),
              qPrintable(QStringLiteral("frame %1 to %2, picker %3 to %4")
                             .arg(frame.top()).arg(frame.bottom()).arg(picker.top()).arg(picker.bottom())));
@@ -342,15 +342,16 @@ void TstItemEditorFrame::longDescriptionIsReadable() {
     // The label is as tall as its text, and what the box does not show can
     // be scrolled to.
     QCoreApplication::processEvents();   // the box lays out its scroll bar
-    QScrollArea* area = editor->ItemLabelArea;
-    QLabel* label = editor->ItemLabel;
+    QScrollArea* area = editor->ItemFrame()->findChild<QScrollArea*>();
+    QVERIFY(area && area->widget() == editor->ItemLabel());
+    QLabel* label = editor->ItemLabel();
     QScrollBar* bar = area->verticalScrollBar();
-    QVERIFY(editor->ItemFrame->rect().contains(area->geometry()));
+    QVERIFY(editor->ItemFrame()->rect().contains(area->geometry()));
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
     QCOMPARE(bar->isVisibleTo(editor), scrolls);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(area->viewport()->height() + bar->maximum(), label->height());
-    if (pictureHeight > 0) QVERIFY(area->geometry().top() > editor->ItemPicture->geometry().bottom());
+    if (pictureHeight > 0) QVERIFY(area->geometry().top() > editor->ItemPicture()->geometry().bottom());
 }
 
 // The caption is not drawn flush against the frame's left edge.
@@ -359,7 +360,7 @@ void TstItemEditorFrame::captionStandsInFromTheEdge() {
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
-    QGroupBox* frame = editor->ItemFrame;
+    QGroupBox* frame = editor->ItemFrame();
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = frame->title();
@@ -396,13 +397,13 @@ void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing() {
         ScriptedAnswers boxes;
         if (warns) boxes.expect("Unable to access Scenario File", 48);
         editor = world.openEditor();
-        QVERIFY(!editor->ScenarioOpen);
+        QVERIFY(!editor->ScenarioOpen());
         showDagger(editor);
-        QVERIFY(!editor->ItemFrame->isVisible());
+        QVERIFY(!editor->ItemFrame()->isVisible());
         QVERIFY(boxes.allShown());
     }
-    QCOMPARE(editor->ItemText[0]->text(), QString("DAGGER").leftJustified(27));
-    QCOMPARE(editor->SelectedSlot, 1);
+    QCOMPARE(editor->ItemText(0)->text(), QString("DAGGER").leftJustified(27));
+    QCOMPARE(editor->SelectedSlot(), 1);
 }
 
 QTEST_MAIN(TstItemEditorFrame)

@@ -52,8 +52,8 @@ QStringList childKeys(const QTreeWidgetItem* node) {
 struct RootOnly {
     EditorWorld world;   // the item table and a clean run
     Qor_item editor;
-    RootOnly() { editor.ItemList->add(qor::RootNodeKey(), qor::RootNodeText()); }
-    TreeView& tree() { return *editor.ItemList; }
+    RootOnly() { editor.ItemList()->add(qor::RootNodeKey(), qor::RootNodeText()); }
+    TreeView& tree() { return *editor.ItemList(); }
 };
 
 }  // namespace
@@ -226,7 +226,7 @@ void TstItemEditorGroupedTrees::onTheEditorsTreeAsLoaded() {
     qor::SortAlphabetically = true;
     ScriptedAnswers boxes;
     Qor_item* editor = world.openEditor();
-    TreeView& tree = *editor->ItemList;
+    TreeView& tree = *editor->ItemList();
     if (allBranchesOpened) {
         for (int b = 0; b < qor::BranchTotal; ++b) actions::expandNode(editor, qor::BranchKey(b));
         QCOMPARE(tree.nodeCount(), 580);
@@ -258,24 +258,24 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
     ScriptedAnswers boxes;
     Qor_item* editor = world.openEditor();
     QVERIFY(!editor->LoadTreeWeapons());
-    QVERIFY(editor->ItemList->node("w000"));
+    QVERIFY(editor->ItemList()->node("w000"));
 
     // A press on the new category shows nothing; the alphabetical tree still
     // opens and places.
     actions::pressNode(editor, "w000");
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QVERIFY(!editor->ItemFrame()->isVisible());
     actions::expandNode(editor, "w000");
-    QCOMPARE(editor->ItemList->nodeCount(), 27);
+    QCOMPARE(editor->ItemList()->nodeCount(), 27);
     actions::expandNode(editor, "a04");
-    QCOMPARE(editor->ItemList->nodeCount(), 27 + 53);
+    QCOMPARE(editor->ItemList()->nodeCount(), 27 + 53);
     const QString dagger = digitsOf(1);
     actions::pressNode(editor, dagger);
-    QVERIFY(editor->ItemFrame->isVisible());
+    QVERIFY(editor->ItemFrame()->isVisible());
     actions::clickSlotName(editor, 3);
     actions::doubleClickNode(editor, dagger);
-    QCOMPARE(editor->SlotTag[3], dagger);
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64 + 12 * 3, 2), QByteArray("\x01\x00", 2));
+    QCOMPARE(editor->SlotTag(3), dagger);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(3, qor::record::slot::ItemNumber)), QByteArray("\x01\x00", 2));
 }
 
 // "A" is the one group or category key below "G", so the double-click lets
@@ -285,7 +285,7 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
 void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone() {
     EditorWorld world;
     world.setSlot(2, 5, 1);
-    world.setRecordByte(340, 2);   // slot 2 is equipped
+    world.setFieldByte(qor::record::EquipTable, 0, 2);   // slot 2 is equipped
     world.addSavedGamePicture(1, Qt::red);
     world.addSavedGamePicture(0, Qt::blue);
     world.install();
@@ -295,18 +295,18 @@ void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone(
     const QByteArray before = qor::SavedGameImage;
     Qor_item* editor = world.openEditor();
     QVERIFY(editor->LoadTreeArmour());
-    QVERIFY(!editor->ItemIcon[2]->pixmap().isNull());
+    QVERIFY(!editor->ItemIcon(2)->pixmap().isNull());
 
     actions::clickSlotName(editor, 2);
     actions::doubleClickNode(editor, "a024");   // a category: nothing
-    QCOMPARE(editor->SlotTag[2], QString("5"));
+    QCOMPARE(editor->SlotTag(2), QString("5"));
     actions::doubleClickNode(editor, "A");
-    QCOMPARE(editor->SlotTag[2], QString("A"));
-    QCOMPARE(editor->ItemText[2]->text(), QString("Armour"));
-    QVERIFY(editor->ItemIcon[2]->pixmap().isNull());
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QCOMPARE(editor->SlotTag(2), QString("A"));
+    QCOMPARE(editor->ItemText(2)->text(), QString("Armour"));
+    QVERIFY(editor->ItemIcon(2)->pixmap().isNull());
+    QVERIFY(!editor->ItemFrame()->isVisible());
 
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QCOMPARE(qor::SavedGameImage, before);
 }
 

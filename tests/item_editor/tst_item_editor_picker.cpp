@@ -6,11 +6,49 @@
 #include "editor_world.h"
 #include "items/item_slot.h"
 #include "items/item_table.h"
+#include "items/lists/category_lists.h"
 #include "items/tree/alpha_tree.h"
 #include "settings/settings_values.h"
 
 namespace {
 QString padded(const QString& name) { return name.leftJustified(27, QLatin1Char(' ')); }
+
+// The procedures by the names the editor is known by, and what each stands for.
+struct NamedFiller {
+    void (Qor_item::*run)();
+    qor::CategoryFiller filler;
+};
+const NamedFiller NamedFillers[] = {
+    {&Qor_item::WeaponClose, qor::CategoryFiller::WeaponClose},
+    {&Qor_item::WeaponExtend, qor::CategoryFiller::WeaponExtend},
+    {&Qor_item::WeaponFirearm, qor::CategoryFiller::WeaponFirearm},
+    {&Qor_item::WeaponRanged, qor::CategoryFiller::WeaponRanged},
+    {&Qor_item::WeaponThrown, qor::CategoryFiller::WeaponThrown},
+    {&Qor_item::ArmorHelm, qor::CategoryFiller::ArmorHelm},
+    {&Qor_item::ArmorUpper, qor::CategoryFiller::ArmorUpper},
+    {&Qor_item::ArmorLower, qor::CategoryFiller::ArmorLower},
+    {&Qor_item::ArmorShield, qor::CategoryFiller::ArmorShield},
+    {&Qor_item::ArmorHands, qor::CategoryFiller::ArmorHands},
+    {&Qor_item::ArmorFeet, qor::CategoryFiller::ArmorFeet},
+    {&Qor_item::ArmorSamurai, qor::CategoryFiller::ArmorSamurai},
+    {&Qor_item::ArmorNinja, qor::CategoryFiller::ArmorNinja},
+    {&Qor_item::ArmorMagic, qor::CategoryFiller::ArmorMagic},
+    {&Qor_item::ItemBook, qor::CategoryFiller::ItemBook},
+    {&Qor_item::ItemInstrument, qor::CategoryFiller::ItemInstrument},
+    {&Qor_item::ItemKey, qor::CategoryFiller::ItemKey},
+    {&Qor_item::ItemMap, qor::CategoryFiller::ItemMap},
+    {&Qor_item::ItemNote, qor::CategoryFiller::ItemNote},
+    {&Qor_item::ItemPotion, qor::CategoryFiller::ItemPotion},
+    {&Qor_item::ItemPowder, qor::CategoryFiller::ItemPowder},
+    {&Qor_item::ItemScroll, qor::CategoryFiller::ItemScroll},
+    {&Qor_item::ItemShrubbery, qor::CategoryFiller::ItemShrubbery},
+    {&Qor_item::ItemSpecial, qor::CategoryFiller::ItemSpecial},
+};
+void (Qor_item::*const LeafBuilders[])() = {
+    &Qor_item::BuildLeaf_A2,  &Qor_item::BuildLeaf_A3,  &Qor_item::BuildLeaf_A4,  &Qor_item::BuildLeaf_A5,
+    &Qor_item::BuildLeaf_A6,  &Qor_item::BuildLeaf_A7,  &Qor_item::BuildLeaf_A8,  &Qor_item::BuildLeaf_A9,
+    &Qor_item::BuildLeaf_A10, &Qor_item::BuildLeaf_A11, &Qor_item::BuildLeaf_A12, &Qor_item::BuildLeaf_A13,
+};
 const QStringList BranchKeys = {"a00", "a01", "a02", "a03", "a04", "a05",
                                 "a06", "a07", "a08", "a09", "a010", "a011"};
 const QList<int> LeavesPerBranch = {14, 31, 74, 55, 54, 39, 40, 58, 47, 41, 64, 50};
@@ -35,23 +73,27 @@ private Q_SLOTS:
     void doubleClickPlacesLeavesOnly();
     void onlyTheLeftButtonPlaces_data();
     void onlyTheLeftButtonPlaces();
+    void namedFillersAddTheirCategory_data();
+    void namedFillersAddTheirCategory();
+    void namedLeafBuildersFillTheirBranch_data();
+    void namedLeafBuildersFillTheirBranch();
 };
 
 void TstItemEditorPicker::opensOnTheFirstTabWithAllItsItems() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
-    QVERIFY(editor->ItemTabStrip->isVisible());
-    QVERIFY(editor->ItemListBox->isVisible());
-    QVERIFY(!editor->ItemList->isVisible());
-    QCOMPARE(editor->ItemTabStrip->selectedIndex(), 1);
-    QVERIFY(editor->fr_Weapon->isVisible());
-    QVERIFY(!editor->fr_Armor->isVisible());
-    QVERIFY(!editor->fr_Item->isVisible());
-    QVERIFY(editor->Weapons[0]->isChecked());
-    QCOMPARE(editor->ItemListBox->listCount(), 141);
-    QCOMPARE(editor->Weapons[3]->text(), QString("&Firearms && Accessories"));
-    QCOMPARE(editor->Weapons[1]->text(), QString("&Close Range "));
+    QVERIFY(editor->ItemTabStrip()->isVisible());
+    QVERIFY(editor->ItemListBox()->isVisible());
+    QVERIFY(!editor->ItemList()->isVisible());
+    QCOMPARE(editor->ItemTabStrip()->selectedIndex(), 1);
+    QVERIFY(editor->fr_Weapon()->isVisible());
+    QVERIFY(!editor->fr_Armor()->isVisible());
+    QVERIFY(!editor->fr_Item()->isVisible());
+    QVERIFY(editor->Weapons(0)->isChecked());
+    QCOMPARE(editor->ItemListBox()->listCount(), 141);
+    QCOMPARE(editor->Weapons(3)->text(), QString("&Firearms && Accessories"));
+    QCOMPARE(editor->Weapons(1)->text(), QString("&Close Range "));
 }
 
 void TstItemEditorPicker::optionsListTheirCategories_data() {
@@ -79,10 +121,10 @@ void TstItemEditorPicker::optionsListTheirCategories() {
     actions::chooseOption(editor, tab, index == 0 ? 1 : 0);
     actions::chooseOption(editor, tab, index);
     QVERIFY(actions::option(editor, tab, index)->isChecked());
-    QCOMPARE(editor->ItemListBox->listCount(), count);
+    QCOMPARE(editor->ItemListBox()->listCount(), count);
     // A second click on the focused option changes nothing.
     actions::chooseOption(editor, tab, index);
-    QCOMPARE(editor->ItemListBox->listCount(), count);
+    QCOMPARE(editor->ItemListBox()->listCount(), count);
 }
 
 void TstItemEditorPicker::changingTabReturnsToItsFirstOption() {
@@ -90,20 +132,20 @@ void TstItemEditorPicker::changingTabReturnsToItsFirstOption() {
     world.install();
     Qor_item* editor = world.openEditor();
     actions::chooseOption(editor, 1, 5);   // "&Thrown"
-    QCOMPARE(editor->ItemListBox->listCount(), 11);
+    QCOMPARE(editor->ItemListBox()->listCount(), 11);
     actions::clickTab(editor, 2);
-    QVERIFY(editor->fr_Armor->isVisible());
-    QVERIFY(!editor->fr_Weapon->isVisible());
-    QVERIFY(editor->Armor[0]->isChecked());
-    QVERIFY(editor->Armor[0]->hasFocus());
-    QCOMPARE(editor->ItemListBox->listCount(), 185);
+    QVERIFY(editor->fr_Armor()->isVisible());
+    QVERIFY(!editor->fr_Weapon()->isVisible());
+    QVERIFY(editor->Armor(0)->isChecked());
+    QVERIFY(editor->Armor(0)->hasFocus());
+    QCOMPARE(editor->ItemListBox()->listCount(), 185);
     actions::clickTab(editor, 1);
-    QVERIFY(editor->Weapons[0]->isChecked());
-    QCOMPARE(editor->ItemListBox->listCount(), 141);
+    QVERIFY(editor->Weapons(0)->isChecked());
+    QCOMPARE(editor->ItemListBox()->listCount(), 141);
     // The arrow keys move within the frame and fill the list as they go.
-    QTest::keyClick(editor->Weapons[0], Qt::Key_Down);
-    QVERIFY(editor->Weapons[1]->isChecked());
-    QCOMPARE(editor->ItemListBox->listCount(), 69);
+    QTest::keyClick(editor->Weapons(0), Qt::Key_Down);
+    QVERIFY(editor->Weapons(1)->isChecked());
+    QCOMPARE(editor->ItemListBox()->listCount(), 69);
 }
 
 void TstItemEditorPicker::accessKeysChooseOptions() {
@@ -111,13 +153,13 @@ void TstItemEditorPicker::accessKeysChooseOptions() {
     world.install();
     Qor_item* editor = world.openEditor();
     QTest::keyClick(editor, Qt::Key_T, Qt::AltModifier);   // "&Thrown"
-    QVERIFY(editor->Weapons[5]->isChecked());
-    QCOMPARE(editor->ItemListBox->listCount(), 11);
+    QVERIFY(editor->Weapons(5)->isChecked());
+    QCOMPARE(editor->ItemListBox()->listCount(), 11);
     QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);   // "&Ranged Attack"
-    QCOMPARE(editor->ItemListBox->listCount(), 25);
+    QCOMPARE(editor->ItemListBox()->listCount(), 25);
     // The options of hidden tabs take no keys.
     QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);   // "&Lower"
-    QCOMPARE(editor->ItemListBox->listCount(), 25);
+    QCOMPARE(editor->ItemListBox()->listCount(), 25);
 }
 
 void TstItemEditorPicker::listEntriesCarryTheirItemNumbers() {
@@ -129,13 +171,13 @@ void TstItemEditorPicker::listEntriesCarryTheirItemNumbers() {
     const int scroll = actions::rowOfItem(editor, 352);
     QVERIFY(potion >= 0 && scroll >= 0);
     QCOMPARE(qAbs(potion - scroll), 1);
-    QCOMPARE(editor->ItemListBox->listText(potion), padded("RESURRECT"));
-    QCOMPARE(editor->ItemListBox->listText(scroll), padded("RESURRECT"));
+    QCOMPARE(editor->ItemListBox()->listText(potion), padded("RESURRECT"));
+    QCOMPARE(editor->ItemListBox()->listText(scroll), padded("RESURRECT"));
     // Each places its own item.
     actions::doubleClickEntry(editor, scroll);
-    QCOMPARE(editor->SlotTag[0], qor::ItemDigits(qor::ItemTable[352]));
+    QCOMPARE(editor->SlotTag(0), qor::ItemDigits(qor::ItemTable[352]));
     actions::doubleClickEntry(editor, potion);
-    QCOMPARE(editor->SlotTag[0], qor::ItemDigits(qor::ItemTable[314]));
+    QCOMPARE(editor->SlotTag(0), qor::ItemDigits(qor::ItemTable[314]));
     // 479 and 504 are in no list.
     for (int tab = 1; tab <= 3; ++tab) {
         actions::chooseOption(editor, tab, 0);
@@ -152,8 +194,8 @@ void TstItemEditorPicker::shortTextsOf216And217AreTheCaption() {
     const int row = actions::rowOfItem(editor, 217);
     QVERIFY(row >= 0);
     actions::doubleClickEntry(editor, row);
-    QCOMPARE(editor->ItemText[0]->text(), padded("JADE PUZZLE CUBE"));
-    QCOMPARE(editor->SlotTag[0], qor::ItemDigits(qor::ItemTable[217]));
+    QCOMPARE(editor->ItemText(0)->text(), padded("JADE PUZZLE CUBE"));
+    QCOMPARE(editor->SlotTag(0), qor::ItemDigits(qor::ItemTable[217]));
 }
 
 void TstItemEditorPicker::alphabeticalViewShowsOnlyTheTree() {
@@ -161,25 +203,25 @@ void TstItemEditorPicker::alphabeticalViewShowsOnlyTheTree() {
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
-    QVERIFY(editor->ItemList->isVisible());
-    QVERIFY(!editor->ItemList->hideSelection());
-    QVERIFY(!editor->ItemListBox->isVisible());
-    QVERIFY(!editor->ItemTabStrip->isVisible());
-    QVERIFY(!editor->ItemTabStrip->isEnabled());
-    for (QFrame* f : {editor->fr_Weapon, editor->fr_Armor, editor->fr_Item}) {
+    QVERIFY(editor->ItemList()->isVisible());
+    QVERIFY(!editor->ItemList()->hideSelection());
+    QVERIFY(!editor->ItemListBox()->isVisible());
+    QVERIFY(!editor->ItemTabStrip()->isVisible());
+    QVERIFY(!editor->ItemTabStrip()->isEnabled());
+    for (QFrame* f : {editor->fr_Weapon(), editor->fr_Armor(), editor->fr_Item()}) {
         QVERIFY(!f->isVisible());
         QVERIFY(!f->isEnabled());
     }
-    QCOMPARE(editor->ItemListBox->listCount(), 0);
+    QCOMPARE(editor->ItemListBox()->listCount(), 0);
     // The tree is built in both views.
-    QCOMPARE(editor->ItemList->nodeCount(), 25);
+    QCOMPARE(editor->ItemList()->nodeCount(), 25);
 }
 
 void TstItemEditorPicker::treeOpensWithBranchesAndFirstLeaves() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();   // the grouped view: the tree is there all the same
-    platform::TreeView* tree = editor->ItemList;
+    platform::TreeView* tree = editor->ItemList();
     QCOMPARE(tree->nodeCount(), 25);
     QCOMPARE(platform::TreeView::nodeKey(tree->nodeAtIndex(1)), QString("R"));
     QCOMPARE(platform::TreeView::nodeText(tree->nodeAtIndex(1)), QString("Select the item you want"));
@@ -191,12 +233,12 @@ void TstItemEditorPicker::treeOpensWithBranchesAndFirstLeaves() {
         QVERIFY(!branch->isExpanded());
         QCOMPARE(branch->childCount(), 1);
         QCOMPARE(platform::TreeView::nodeIndex(branch->child(0)), 14 + b);
-        QVERIFY(editor->BranchPending[b + 2]);
+        QVERIFY(editor->BranchPending(b + 2));
     }
     QCOMPARE(platform::TreeView::nodeText(tree->node("001000010000000000000132000000000000")), padded("DAGGER"));
-    QCOMPARE(editor->BranchCount, 13);
-    QVERIFY(editor->BranchPending[1]);
-    QVERIFY(!editor->BranchPending[0] && !editor->BranchPending[14] && !editor->BranchPending[15]);
+    QCOMPARE(editor->BranchCount(), 13);
+    QVERIFY(editor->BranchPending(1));
+    QVERIFY(!editor->BranchPending(0) && !editor->BranchPending(14) && !editor->BranchPending(15));
 }
 
 void TstItemEditorPicker::branchesFillOnFirstExpansionOnly_data() {
@@ -212,7 +254,7 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
-    platform::TreeView* tree = editor->ItemList;
+    platform::TreeView* tree = editor->ItemList();
 
     actions::collapseNode(editor, "R");
     actions::expandNode(editor, "R");   // the root has no builder
@@ -223,7 +265,7 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
         actions::expandNode(editor, BranchKeys[b]);
         expected += LeavesPerBranch[b] - 1;
         QCOMPARE(tree->nodeCount(), expected);
-        QVERIFY(!editor->BranchPending[b + 2]);
+        QVERIFY(!editor->BranchPending(b + 2));
         actions::collapseNode(editor, BranchKeys[b]);
         actions::expandNode(editor, BranchKeys[b]);
         QCOMPARE(tree->nodeCount(), expected);
@@ -237,7 +279,7 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
         for (int i = 0; i < leaves.size(); ++i)
             QCOMPARE(platform::TreeView::nodeKey(branch->child(i)), leaves[i].key);
     }
-    QVERIFY(editor->BranchPending[1]);
+    QVERIFY(editor->BranchPending(1));
 }
 
 void TstItemEditorPicker::expandingANodeWithoutBuilderAddsNothing() {
@@ -246,13 +288,13 @@ void TstItemEditorPicker::expandingANodeWithoutBuilderAddsNothing() {
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
     // A leaf (Node.Index 18) given an expander: outside the branches' flags.
-    QTreeWidgetItem* leaf = editor->ItemList->node("001000010000000000000132000000000000");
-    editor->ItemList->setShowsExpander(leaf, true);
-    editor->ItemList->ensureVisible(leaf);   // opens and fills its branch
-    const int nodes = editor->ItemList->nodeCount();
+    QTreeWidgetItem* leaf = editor->ItemList()->node("001000010000000000000132000000000000");
+    editor->ItemList()->setShowsExpander(leaf, true);
+    editor->ItemList()->ensureVisible(leaf);   // opens and fills its branch
+    const int nodes = editor->ItemList()->nodeCount();
     actions::expandNode(editor, "001000010000000000000132000000000000");
     QVERIFY(leaf->isExpanded());
-    QCOMPARE(editor->ItemList->nodeCount(), nodes);
+    QCOMPARE(editor->ItemList()->nodeCount(), nodes);
 }
 
 void TstItemEditorPicker::pressingNodesSelectsAndShowsLeavesOnly() {
@@ -260,28 +302,28 @@ void TstItemEditorPicker::pressingNodesSelectsAndShowsLeavesOnly() {
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
-    QVERIFY(editor->ScenarioOpen);
+    QVERIFY(editor->ScenarioOpen());
 
     actions::pressNode(editor, "a03");
-    QCOMPARE(platform::TreeView::nodeKey(editor->ItemList->selectedNode()), QString("a03"));
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QCOMPARE(platform::TreeView::nodeKey(editor->ItemList()->selectedNode()), QString("a03"));
+    QVERIFY(!editor->ItemFrame()->isVisible());
 
     actions::pressNode(editor, "R");
-    QVERIFY(!editor->ItemFrame->isVisible());
+    QVERIFY(!editor->ItemFrame()->isVisible());
     actions::expandNode(editor, "a04");
     actions::pressNode(editor, "001000010000000000000132000000000000");
-    QVERIFY(editor->ItemFrame->isVisible());
-    QVERIFY(editor->ItemLabel->text().startsWith("Close Range Weapon\n"));
+    QVERIFY(editor->ItemFrame()->isVisible());
+    QVERIFY(editor->ItemLabel()->text().startsWith("Close Range Weapon\n"));
 
     // Empty space: PressY only, the selection stays.
-    editor->ItemFrame->hide();
-    QTreeWidgetItem* selected = editor->ItemList->selectedNode();
-    const QPoint empty(20, editor->ItemList->viewport()->height() - 2);
-    editor->ItemList->collapseAll();
-    QTest::mouseClick(editor->ItemList->viewport(), Qt::LeftButton, {}, empty);
-    QCOMPARE(editor->ItemList->selectedNode(), selected);
-    QCOMPARE(editor->PressY, editor->ItemList->viewport()->mapTo(editor->ItemList, empty).y());
-    QVERIFY(!editor->ItemFrame->isVisible());
+    editor->ItemFrame()->hide();
+    QTreeWidgetItem* selected = editor->ItemList()->selectedNode();
+    const QPoint empty(20, editor->ItemList()->viewport()->height() - 2);
+    editor->ItemList()->collapseAll();
+    QTest::mouseClick(editor->ItemList()->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(editor->ItemList()->selectedNode(), selected);
+    QCOMPARE(editor->PressY(), editor->ItemList()->viewport()->mapTo(editor->ItemList(), empty).y());
+    QVERIFY(!editor->ItemFrame()->isVisible());
 }
 
 void TstItemEditorPicker::doubleClickPlacesLeavesOnly() {
@@ -290,16 +332,16 @@ void TstItemEditorPicker::doubleClickPlacesLeavesOnly() {
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->SelectedSlot, 1);
+    QCOMPARE(editor->SelectedSlot(), 1);
     actions::doubleClickNode(editor, "R");
     actions::doubleClickNode(editor, "a04");
-    QCOMPARE(editor->SlotTag[1], QString("0"));
-    QCOMPARE(editor->ItemText[1]->text(), QString("Empty Slot"));
-    editor->ItemList->ensureVisible(editor->ItemList->node("001000010000000000000132000000000000"));
+    QCOMPARE(editor->SlotTag(1), QString("0"));
+    QCOMPARE(editor->ItemText(1)->text(), QString("Empty Slot"));
+    editor->ItemList()->ensureVisible(editor->ItemList()->node("001000010000000000000132000000000000"));
     actions::doubleClickNode(editor, "001000010000000000000132000000000000");
-    QCOMPARE(editor->SlotTag[1], QString("001000010000000000000132000000000000"));
-    QCOMPARE(editor->ItemText[1]->text(), padded("DAGGER"));
-    QVERIFY(editor->ItemIcon[1]->isVisible());
+    QCOMPARE(editor->SlotTag(1), QString("001000010000000000000132000000000000"));
+    QCOMPARE(editor->ItemText(1)->text(), padded("DAGGER"));
+    QVERIFY(editor->ItemIcon(1)->isVisible());
 }
 
 // A double-click of the right or middle button selects the entry but places
@@ -322,10 +364,10 @@ void TstItemEditorPicker::onlyTheLeftButtonPlaces() {
     world.install();
     qor::SortAlphabetically = tree;
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->SelectedSlot, 1);
+    QCOMPARE(editor->SelectedSlot(), 1);
     auto twice = [&](Qt::MouseButton b) {
         if (tree) {
-            editor->ItemList->ensureVisible(editor->ItemList->node(dagger));
+            editor->ItemList()->ensureVisible(editor->ItemList()->node(dagger));
             actions::doubleClickNode(editor, dagger, b);
         } else {
             actions::chooseOption(editor, 1, 1);
@@ -333,11 +375,62 @@ void TstItemEditorPicker::onlyTheLeftButtonPlaces() {
         }
     };
     twice(Qt::MouseButton(button));
-    QCOMPARE(editor->SlotTag[1], QString("0"));
-    QCOMPARE(editor->ItemText[1]->text(), QString("Empty Slot"));
+    QCOMPARE(editor->SlotTag(1), QString("0"));
+    QCOMPARE(editor->ItemText(1)->text(), QString("Empty Slot"));
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     twice(Qt::LeftButton);
-    QCOMPARE(editor->SlotTag[1], dagger);
+    QCOMPARE(editor->SlotTag(1), dagger);
+}
+
+void TstItemEditorPicker::namedFillersAddTheirCategory_data() {
+    QTest::addColumn<int>("filler");
+    for (int k = 0; k < int(std::size(NamedFillers)); ++k)
+        QTest::newRow(qPrintable(qor::CategoryFillerName(NamedFillers[k].filler))) << k;
+}
+
+// Each filler adds its category's entries to whatever the list holds, and
+// a second call adds them again.
+void TstItemEditorPicker::namedFillersAddTheirCategory() {
+    QFETCH(int, filler);
+    const NamedFiller& named = NamedFillers[filler];
+    EditorWorld world;   // the item table
+    Qor_item editor;
+    editor.ItemListBox()->addItem(QStringLiteral("ALREADY THERE"));
+    (editor.*named.run)();
+    const QList<qor::CategoryEntry> entries = qor::CategoryFillerEntries(named.filler);
+    QCOMPARE(editor.ItemListBox()->listCount(), 1 + entries.size());
+    QMultiMap<int, QString> listed;
+    for (int row = 0; row < editor.ItemListBox()->listCount(); ++row)
+        listed.insert(editor.ItemListBox()->itemData(row), editor.ItemListBox()->listText(row));
+    QMultiMap<int, QString> expected{{0, QStringLiteral("ALREADY THERE")}};
+    for (const qor::CategoryEntry& e : entries) expected.insert(e.itemNumber, e.text);
+    QCOMPARE(listed, expected);
+    (editor.*named.run)();
+    QCOMPARE(editor.ItemListBox()->listCount(), 1 + 2 * entries.size());
+}
+
+void TstItemEditorPicker::namedLeafBuildersFillTheirBranch_data() {
+    QTest::addColumn<int>("nodeIndex");
+    for (int n = 2; n <= 13; ++n) QTest::addRow("BuildLeaf_A%d", n) << n;
+}
+
+// BuildLeaf_An completes the branch at Node.Index n and clears its flag
+// alone.
+void TstItemEditorPicker::namedLeafBuildersFillTheirBranch() {
+    QFETCH(int, nodeIndex);
+    EditorWorld world;
+    world.install();
+    qor::SortAlphabetically = true;
+    Qor_item* editor = world.openEditor();
+    (editor->*LeafBuilders[nodeIndex - 2])();
+    const int branch = nodeIndex - 2;
+    QTreeWidgetItem* node = editor->ItemList()->nodeAtIndex(nodeIndex);
+    QCOMPARE(platform::TreeView::nodeKey(node), BranchKeys[branch]);
+    const QList<qor::TreeLeaf> leaves = qor::BranchLeaves(branch);
+    QCOMPARE(node->childCount(), leaves.size());
+    for (int i = 0; i < leaves.size(); ++i) QCOMPARE(platform::TreeView::nodeKey(node->child(i)), leaves[i].key);
+    QCOMPARE(editor->ItemList()->nodeCount(), 25 + LeavesPerBranch[branch] - 1);
+    for (int n = 1; n <= 13; ++n) QCOMPARE(editor->BranchPending(n), n != nodeIndex);
 }
 
 QTEST_MAIN(TstItemEditorPicker)

@@ -15,6 +15,8 @@
 #include "settings/settings_values.h"
 #include "support/scripted_answers.h"
 
+namespace record = qor::record;
+
 namespace {
 const QString BiteDaggerDigits = QStringLiteral("027000010000002000100132000000000000");
 QByteArray bytes(std::initializer_list<int> values) {
@@ -68,7 +70,7 @@ Form* openForm() {
 void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     EditorWorld world;
     world.installWindow<Qor_choose_char>(qor::Window::CharacterChooser);
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, qor::ProfessionOffset, 2);
+    for (int m = 0; m < world.game.members(); ++m) world.game.setField(m, qor::record::Profession, 2);
     world.install();
     ScriptedAnswers boxes;
     QPointer<QorForm> chooser = qor::OpenWindow(qor::Window::CharacterChooser);
@@ -79,7 +81,7 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     QPointer<Qor_item> editor = openForm<Qor_item>();
     QVERIFY(editor);
     QVERIFY(editor->windowTitle().startsWith("Quorlin - Editing: "));
-    QCOMPARE(editor->ItemList->nodeCount(), 25);
+    QCOMPARE(editor->ItemList()->nodeCount(), 25);
     // In the middle of the screen, as the chooser was.
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(editor->pos(), QPoint(free.x() + qMax(0, (free.width() - editor->width()) / 2),
@@ -87,11 +89,11 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
 
     actions::chooseOption(editor, 1, 5);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
     QVERIFY(openForm<Qor_choose_char>());
-    QCOMPARE(world.recordBytes(64, 2), QByteArray("\x1b\x00", 2));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(0, record::slot::ItemNumber)), QByteArray("\x1b\x00", 2));
     QVERIFY(boxes.shown().isEmpty());
 }
 
@@ -115,12 +117,12 @@ void TstItemEditorSlots::selectsFirstEmptySlotAtLoad() {
     for (int i : strangeSlots) world.setSlot(i, 600);
     world.install();
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->SelectedSlot, selected);
-    QVERIFY(editor->Item[selected]->isChecked());
+    QCOMPARE(editor->SelectedSlot(), selected);
+    QVERIFY(editor->Item(selected)->isChecked());
     for (int i = 0; i < 20; ++i) {
-        QVERIFY(editor->Item[i]->isVisible());
-        QVERIFY(editor->ItemIcon[i]->isVisible());
-        QVERIFY(editor->ItemText[i]->isVisible());
+        QVERIFY(editor->Item(i)->isVisible());
+        QVERIFY(editor->ItemIcon(i)->isVisible());
+        QVERIFY(editor->ItemText(i)->isVisible());
     }
 }
 
@@ -131,15 +133,15 @@ void TstItemEditorSlots::captionsComeFromTheTableWithAmpersandsDoubled() {
     world.setSlot(2, 417);   // a blank name
     world.install();
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->ItemText[0]->text(), padded("DAGGER"));
-    QCOMPARE(editor->ItemText[1]->text(), QString("HELM && COIF").leftJustified(28));
-    QCOMPARE(editor->ItemText[2]->text(), QString(27, ' '));
-    QCOMPARE(editor->ItemText[3]->text(), QString("Empty Slot"));
+    QCOMPARE(editor->ItemText(0)->text(), padded("DAGGER"));
+    QCOMPARE(editor->ItemText(1)->text(), QString("HELM && COIF").leftJustified(28));
+    QCOMPARE(editor->ItemText(2)->text(), QString(27, ' '));
+    QCOMPARE(editor->ItemText(3)->text(), QString("Empty Slot"));
     // The label shows "&&" as one "&" because it has a buddy.
-    QCOMPARE(editor->ItemText[1]->buddy(), editor->Item[1]);
-    QCOMPARE(editor->SlotTag[1], QString("176"));
-    QCOMPARE(editor->SlotTag[3], QString("0"));
-    QCOMPARE(editor->SelectedSlot, 3);
+    QCOMPARE(editor->ItemText(1)->buddy(), editor->Item(1));
+    QCOMPARE(editor->SlotTag(1), QString("176"));
+    QCOMPARE(editor->SlotTag(3), QString("0"));
+    QCOMPARE(editor->SelectedSlot(), 3);
 }
 
 void TstItemEditorSlots::numbersOutsideTheTableAreEmptySlots() {
@@ -149,11 +151,11 @@ void TstItemEditorSlots::numbersOutsideTheTableAreEmptySlots() {
     world.setSlot(11, 1234);
     world.install();
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->ItemText[6]->text(), QString("Empty Slot"));
-    QCOMPARE(editor->ItemText[11]->text(), QString("Empty Slot"));
-    QCOMPARE(editor->SlotTag[11], QString("1234"));
-    QCOMPARE(editor->SelectedSlot, 6);
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QCOMPARE(editor->ItemText(6)->text(), QString("Empty Slot"));
+    QCOMPARE(editor->ItemText(11)->text(), QString("Empty Slot"));
+    QCOMPARE(editor->SlotTag(11), QString("1234"));
+    QCOMPARE(editor->SelectedSlot(), 6);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QVERIFY(!qor::ImageChanged());
 }
 
@@ -183,20 +185,22 @@ void TstItemEditorSlots::placingWritesDigitsWithTheQuantitySetting() {
     qor::NewItemQuantity = quantity;
     Qor_item* editor = world.openEditor();
     actions::clickSlotName(editor, 2);
-    QCOMPARE(editor->SelectedSlot, 2);
+    QCOMPARE(editor->SelectedSlot(), 2);
     actions::chooseOption(editor, 1, 5);   // "&Thrown"
     const int row = actions::rowOfItem(editor, 27);
     QVERIFY(row >= 0);
     actions::doubleClickEntry(editor, row);
-    QCOMPARE(editor->SlotTag[2], BiteDaggerDigits);
-    QCOMPARE(editor->ItemText[2]->text(), padded("BITE DAGGER"));
+    QCOMPARE(editor->SlotTag(2), BiteDaggerDigits);
+    QCOMPARE(editor->ItemText(2)->text(), padded("BITE DAGGER"));
     QCOMPARE(qor::SavedGameImage, before);   // nothing before Done
 
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(88, 12), bytes({27, 0, 10, 0, 2, 0, byte6, 132, 0, 0, 0, 0}));
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
+    // Slot 2 is the twelve bytes at record offset 88.
+    QCOMPARE(world.recordBytes(record::InventorySlot(2)), bytes({27, 0, 10, 0, 2, 0, byte6, 132, 0, 0, 0, 0}));
+    QCOMPARE(qor::SavedGameImage.mid(world.game.indexOf(EditorWorld::Member, 88), 12), world.recordBytes(record::InventorySlot(2)));
     // Nothing else moved.
     QByteArray expected = before;
-    expected.replace(world.imageIndex(88), 12, world.recordBytes(88, 12));
+    expected.replace(world.imageIndex(record::InventorySlot(2)), record::ItemSlotSize, world.recordBytes(record::InventorySlot(2)));
     QCOMPARE(qor::SavedGameImage, expected);
 }
 
@@ -219,30 +223,30 @@ void TstItemEditorSlots::replacingClearsEquipmentOfSlotsZeroToSeven() {
     EditorWorld world;
     for (int i = 0; i < 20; ++i) world.setSlot(i, 10 + i);
     const QByteArray equip = bytes({3, 3, 12, 0, 255, 3, 12, 7});
-    for (int j = 0; j < 8; ++j) world.setRecordByte(340 + j, static_cast<unsigned char>(equip.at(j)));
+    for (int j = 0; j < 8; ++j) world.setFieldByte(record::EquipTable, j, static_cast<unsigned char>(equip.at(j)));
     world.install();
     qor::KeepEquipped = keepEquipped;
     Qor_item* editor = world.openEditor();
     actions::clickSlotName(editor, slot);
     actions::chooseOption(editor, 1, 1);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 1));
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(340, 8), equipAfter);
-    QCOMPARE(world.recordBytes(64 + 12 * slot, 2), bytes({1, 0}));
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
+    QCOMPARE(world.recordBytes(record::EquipTable), equipAfter);
+    QCOMPARE(world.recordBytes(record::InventorySlotField(slot, record::slot::ItemNumber)), bytes({1, 0}));
 }
 
 void TstItemEditorSlots::secondPlacingReplacesTheFirst() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->SelectedSlot, 0);
+    QCOMPARE(editor->SelectedSlot(), 0);
     actions::chooseOption(editor, 1, 1);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 1));
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 5));
-    QCOMPARE(editor->SelectedSlot, 0);
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64, 2), bytes({5, 0}));
-    QCOMPARE(world.recordBytes(76, 2), bytes({0, 0}));
+    QCOMPARE(editor->SelectedSlot(), 0);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
+    QCOMPARE(world.recordBytes(record::InventorySlotField(0, record::slot::ItemNumber)), bytes({5, 0}));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(1, record::slot::ItemNumber)), bytes({0, 0}));
 }
 
 void TstItemEditorSlots::leavingWithoutDoneWritesNothing_data() {
@@ -265,12 +269,12 @@ void TstItemEditorSlots::leavingWithoutDoneWritesNothing() {
     QPointer<Qor_item> editor = world.openEditor();
     actions::chooseOption(editor, 1, 0);
     actions::doubleClickEntry(editor, 0);
-    QCOMPARE(editor->SlotTag[0].size(), 36);
+    QCOMPARE(editor->SlotTag(0).size(), 36);
     const int boxesBefore = asked.size();
     if (closeBox) {
         editor->close();
     } else {
-        QTest::mouseClick(editor->Cancel, Qt::LeftButton);
+        QTest::mouseClick(editor->Cancel(), Qt::LeftButton);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::setAnswerer(previous);
@@ -286,13 +290,13 @@ void TstItemEditorSlots::clickOnANameOrIconSelectsItsSlot() {
     world.install();
     Qor_item* editor = world.openEditor();
     actions::clickSlotName(editor, 9);
-    QCOMPARE(editor->SelectedSlot, 9);
-    QVERIFY(editor->Item[9]->isChecked());
-    QTest::mouseClick(editor->ItemIcon[14], Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(editor->SelectedSlot, 14);
-    QTest::mouseClick(editor->Item[3], Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(editor->SelectedSlot, 3);
-    QVERIFY(!editor->Item[14]->isChecked());
+    QCOMPARE(editor->SelectedSlot(), 9);
+    QVERIFY(editor->Item(9)->isChecked());
+    QTest::mouseClick(editor->ItemIcon(14), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(editor->SelectedSlot(), 14);
+    QTest::mouseClick(editor->Item(3), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(editor->SelectedSlot(), 3);
+    QVERIFY(!editor->Item(14)->isChecked());
 }
 
 void TstItemEditorSlots::tabReachesOnlyTheSelectedSlot() {
@@ -300,15 +304,15 @@ void TstItemEditorSlots::tabReachesOnlyTheSelectedSlot() {
     world.setSlot(0, 1);
     world.install();
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->SelectedSlot, 1);
-    editor->Done->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(editor->Done, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), editor->Item[1]);
-    QTest::keyClick(editor->Item[1], Qt::Key_Down);   // the arrows move the selection
-    QCOMPARE(editor->SelectedSlot, 2);
-    QTest::keyClick(editor->Item[2], Qt::Key_Tab);
-    QCOMPARE(editor->SelectedSlot, 2);
-    QVERIFY(QApplication::focusWidget() != editor->Item[3]);
+    QCOMPARE(editor->SelectedSlot(), 1);
+    editor->Done()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor->Done(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor->Item(1));
+    QTest::keyClick(editor->Item(1), Qt::Key_Down);   // the arrows move the selection
+    QCOMPARE(editor->SelectedSlot(), 2);
+    QTest::keyClick(editor->Item(2), Qt::Key_Tab);
+    QCOMPARE(editor->SelectedSlot(), 2);
+    QVERIFY(QApplication::focusWidget() != editor->Item(3));
 }
 
 void TstItemEditorSlots::setCoordsFollowsTheInnerHeight_data() {
@@ -334,20 +338,20 @@ void TstItemEditorSlots::setCoordsFollowsTheInnerHeight() {
     Qor_item* editor = world.openEditor();
     editor->resize(editor->width(), height);
     QTRY_COMPARE(editor->height(), height);
-    QCOMPARE(editor->ItemList->height(), tree);
-    QCOMPARE(editor->ItemListBox->height(), list);
-    for (QPushButton* b : {editor->Help, editor->Cancel, editor->Settings, editor->Done}) QCOMPARE(b->y(), buttons);
+    QCOMPARE(editor->ItemList()->height(), tree);
+    QCOMPARE(editor->ItemListBox()->height(), list);
+    for (QPushButton* b : {editor->Help(), editor->Cancel(), editor->Settings(), editor->Done()}) QCOMPARE(b->y(), buttons);
     for (int i : {0, 7, 19}) {
-        const QRect icon = editor->ItemIcon[i]->geometry();
+        const QRect icon = editor->ItemIcon(i)->geometry();
         QCOMPARE(icon, QRect(400, 5 + i * side + 1, side, side));
-        QCOMPARE(editor->Item[i]->pos(), QPoint(400 + side + 8, icon.top() + side / 2 - 8));
-        QCOMPARE(editor->ItemText[i]->pos(), QPoint(400 + side + 25, icon.top() + side / 2 - 8));
+        QCOMPARE(editor->Item(i)->pos(), QPoint(400 + side + 8, icon.top() + side / 2 - 8));
+        QCOMPARE(editor->ItemText(i)->pos(), QPoint(400 + side + 25, icon.top() + side / 2 - 8));
     }
     // 330 and below leaves the last layout as it was.
     editor->resize(editor->width(), 300);
     QTRY_COMPARE(editor->height(), 300);
-    QCOMPARE(editor->ItemList->height(), tree);
-    QCOMPARE(editor->ItemIcon[19]->geometry(), QRect(400, 5 + 19 * side + 1, side, side));
+    QCOMPARE(editor->ItemList()->height(), tree);
+    QCOMPARE(editor->ItemIcon(19)->geometry(), QRect(400, 5 + 19 * side + 1, side, side));
 }
 
 void TstItemEditorSlots::loadAtSmallHeightKeepsTheDesignLayout() {
@@ -358,8 +362,8 @@ void TstItemEditorSlots::loadAtSmallHeightKeepsTheDesignLayout() {
     editor->Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QCOMPARE(editor->height(), 330);
-    QCOMPARE(editor->ItemList->height(), 500);
-    QCOMPARE(editor->ItemIcon[1]->geometry(), QRect(400, 31, 25, 25));
+    QCOMPARE(editor->ItemList()->height(), 500);
+    QCOMPARE(editor->ItemIcon(1)->geometry(), QRect(400, 31, 25, 25));
 }
 
 void TstItemEditorSlots::windowStateCarriesThroughTheEditor_data() {
@@ -377,7 +381,7 @@ void TstItemEditorSlots::windowStateCarriesThroughTheEditor() {
     // Placed in the middle of the screen, and still in the state it was given.
     QCOMPARE(editor->windowStateNumber(), state);
     qor::SharedWindowState = -1;
-    QTest::mouseClick(editor->Cancel, Qt::LeftButton);
+    QTest::mouseClick(editor->Cancel(), Qt::LeftButton);
     QCOMPARE(qor::SharedWindowState, state);
 }
 
@@ -387,7 +391,7 @@ void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
     for (int i = 0; i < 20; ++i) world.setSlot(i, 1 + i);
     world.install();
     // The image ends inside slot 5 of the chosen member.
-    qor::SavedGameImage.truncate(world.imageIndex(64 + 12 * 5 + 4));
+    qor::SavedGameImage.truncate(world.imageIndex(record::InventorySlotField(5, record::slot::ItemGroup)));
     Qor_item* editor = nullptr;
     {
         ScriptedAnswers boxes;
@@ -395,30 +399,30 @@ void TstItemEditorSlots::recordOutsideTheImageStopsLoadingWithAMessage() {
         editor = world.openEditor();
         QVERIFY(boxes.allShown());
     }
-    QCOMPARE(editor->ItemText[4]->text(), Qor_item::AddAmpersand(qor::ItemName(qor::ItemTable[5])));
-    QCOMPARE(editor->SlotTag[4], QString("5"));
-    QCOMPARE(editor->ItemText[5]->text(), QString("Empty Slot"));
-    QVERIFY(editor->SlotTag[5].isEmpty());
-    QCOMPARE(editor->SelectedSlot, 0);
+    QCOMPARE(editor->ItemText(4)->text(), Qor_item::AddAmpersand(qor::ItemName(qor::ItemTable[5])));
+    QCOMPARE(editor->SlotTag(4), QString("5"));
+    QCOMPARE(editor->ItemText(5)->text(), QString("Empty Slot"));
+    QVERIFY(editor->SlotTag(5).isEmpty());
+    QCOMPARE(editor->SelectedSlot(), 0);
     for (int i = 0; i < 20; ++i) {
-        QVERIFY(!editor->Item[i]->isChecked());
-        QVERIFY(!editor->Item[i]->isVisible());
-        QVERIFY(editor->ItemText[i]->isVisible());
+        QVERIFY(!editor->Item(i)->isChecked());
+        QVERIFY(!editor->Item(i)->isVisible());
+        QVERIFY(editor->ItemText(i)->isVisible());
     }
     // The editor goes on working: a click on a name still chooses the slot,
     // and the item placed there is written by Done.
     actions::clickSlotName(editor, 2);
-    QCOMPARE(editor->SelectedSlot, 2);
+    QCOMPARE(editor->SelectedSlot(), 2);
     actions::chooseOption(editor, 1, 5);
     actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
-    QVERIFY(editor->ItemIcon[2]->isVisible());
+    QVERIFY(editor->ItemIcon(2)->isVisible());
     {
         // The chooser that Done opens cannot read the cut member's profession.
         ScriptedAnswers boxes;
         boxes.expect("Unable to load character portraits", 16);
-        QTest::mouseClick(editor->Done, Qt::LeftButton);
+        QTest::mouseClick(editor->Done(), Qt::LeftButton);
     }
-    QCOMPARE(world.recordBytes(88, 2), bytes({27, 0}));
+    QCOMPARE(world.recordBytes(record::InventorySlotField(2, record::slot::ItemNumber)), bytes({27, 0}));
 }
 
 void TstItemEditorSlots::helpExplainsTheTwoSteps() {
@@ -429,7 +433,7 @@ void TstItemEditorSlots::helpExplainsTheTwoSteps() {
     boxes.expect(QStringLiteral("Select the item to change (on the right)\n\nThen double click the item to replace it "
                                 "with (on the left)"),
                  64);
-    QTest::mouseClick(editor->Help, Qt::LeftButton);
+    QTest::mouseClick(editor->Help(), Qt::LeftButton);
     QVERIFY(boxes.allShown());
 }
 

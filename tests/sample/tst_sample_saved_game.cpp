@@ -39,12 +39,14 @@ void TestSampleSavedGame::loadsAsAPartyOfSixWithoutAQuestion() {
     const QByteArray bytes = SampleSavedGame();
     ScriptedAnswers boxes;   // none expected
     QCOMPARE(qor::ScanParty(bytes), 6);
-    const int start = bytes.size() - 6 * 584;
+    const int start = bytes.size() - 6 * qor::CharacterRecordSize;
     for (int m = 0; m < SampleMembers; ++m) {
         const SampleMember& p = SampleMemberAt(m);
-        QCOMPARE(bytes.mid(start + 584 * m, 7), QByteArray(p.name).leftJustified(7, ' '));
+        const int record = start + qor::CharacterRecordSize * m;
+        QCOMPARE(bytes.mid(record + qor::record::Name.offset, qor::record::Name.width),
+                 QByteArray(p.name).leftJustified(7, ' '));
         // The character chooser has a built-in portrait for professions 0 to 13 only.
-        const int profession = static_cast<unsigned char>(bytes[start + 584 * m + 569]);
+        const int profession = static_cast<unsigned char>(bytes[record + qor::record::Profession.offset]);
         QVERIFY2(profession >= 0 && profession <= 13, p.name);
     }
 }
@@ -63,8 +65,8 @@ void TestSampleSavedGame::editorsDoneChangesNoByte() {
     qor::SavedGameImage = bytes;
     qor::SavedGameImageAtLoad = bytes;
     qor::PartySize = SampleMembers;
-    qor::PartyStart = bytes.size() - 584 * SampleMembers + 1;
-    qor::CharacterOffset = 584 * member;
+    qor::PartyStart = bytes.size() - qor::CharacterRecordSize * SampleMembers + 1;
+    qor::CharacterOffset = qor::CharacterRecordSize * member;
 
     QString texts[qor::BaseBoxCount];
     qor::LoadBaseTexts(texts);

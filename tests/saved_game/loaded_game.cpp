@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
 
@@ -17,9 +18,10 @@ bool LoadedGame::loadAndEdit() {
     if (!qor::Fileloaded(QStringLiteral("SAVES\\GAME1.SGM"))) return false;
     qor::CharacterIndex = 5;
     qor::CharacterOffset = 5 * qor::CharacterRecordSize;
-    qor::PutBytes(qor::MakeBytes(3000000, 4), 20, 4);   // Gold
-    qor::PutBytes(qor::MakeBytes(40, 2), 36, 2);        // Level
-    qor::PutBytes(QByteArray(1, char(18)), 368, 1);     // Strength
+    namespace record = qor::record;
+    qor::PutBytes(qor::MakeBytes(3000000, 4), record::Gold.offset, record::Gold.width);
+    qor::PutBytes(qor::MakeBytes(40, 2), record::Level.offset, record::Level.width);
+    qor::PutBytes(QByteArray(1, char(18)), record::BaseStatistics.at(0), 1);   // Strength
     edited = qor::SavedGameImage;
     return edited != game.bytes();
 }

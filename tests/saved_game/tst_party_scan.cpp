@@ -125,7 +125,7 @@ private Q_SLOTS:
 
         GameFolder folder;
         QVERIFY(folder.isValid());
-        SavedGameBuilder game(length, qMin(6, length / 584));
+        SavedGameBuilder game(length, qMin(6, length / qor::CharacterRecordSize));
         for (int r : badRecords) game.setCandidateName(r, badName);
         QVERIFY(folder.write("GAME1.SGM", game));
 

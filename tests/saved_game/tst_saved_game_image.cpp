@@ -5,6 +5,7 @@
 
 #include "platform/end_program.h"
 #include "game_folder.h"
+#include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_file.h"
@@ -15,6 +16,8 @@
 
 using platform::Answer;
 using Fault = qor::SavedGameFile::Fault;
+
+namespace record = qor::record;
 
 namespace {
 const QString OpenError = QStringLiteral("Error opening file");
@@ -75,7 +78,7 @@ private Q_SLOTS:
         chooseMember(3);
         QCOMPARE(qor::GetByte(0), int('M'));
 
-        qor::PutBytes(qor::MakeBytes(5000, 4), 20, 4);
+        qor::PutBytes(qor::MakeBytes(5000, 4), record::Gold.offset, record::Gold.width);
         QVERIFY(qor::ImageChanged());
         QVERIFY(qor::WriteSavedGame());
         QVERIFY(!qor::ImageChanged());
@@ -83,8 +86,8 @@ private Q_SLOTS:
 
         const QByteArray onDisk = folder.read("Game1.sgm");
         QCOMPARE(onDisk.size(), game.length());
-        const int gold = game.indexOf(3, 20);
-        QCOMPARE(gold, 9417 - 1 + 20);
+        const int gold = game.indexOf(3, record::Gold);
+        QCOMPARE(gold, 9417 - 1 + record::Gold.offset);   // member 3 is bytes 9,417 to 10,000
         QByteArray expected = game.bytes();
         expected.replace(gold, 4, QByteArray::fromHex("88130000"));
         QCOMPARE(onDisk, expected);
@@ -92,7 +95,7 @@ private Q_SLOTS:
         // The saved file loads again as it was written.
         QVERIFY(load("game1.sgm", 4));
         QCOMPARE(qor::SavedGameImage, expected);
-        QCOMPARE(qor::GetNumber(20, 4), 5000u);
+        QCOMPARE(qor::GetNumber(record::Gold.offset, record::Gold.width), 5000u);
     }
 
     void newLoadReplacesTheOpenFile() {
@@ -109,11 +112,11 @@ private Q_SLOTS:
         QCOMPARE(qor::PartySize, 2);
         QCOMPARE(qor::PartyStart, 6000 - 1168 + 1);
         chooseMember(1);
-        qor::PutBytes(QByteArray(1, 'Z'), 368, 1);
+        qor::PutBytes(QByteArray(1, 'Z'), record::BaseStatistics.at(0), 1);
         QVERIFY(qor::WriteSavedGame());
         QCOMPARE(folder.read("FIRST.SGM"), first.bytes());
         QByteArray expected = second.bytes();
-        expected[second.indexOf(1, 368)] = 'Z';
+        expected[second.indexOf(1, record::BaseStatistics)] = 'Z';
         QCOMPARE(folder.read("SECOND.SGM"), expected);
     }
 
@@ -163,7 +166,7 @@ private Q_SLOTS:
         if (name == "READONLY.SGM")
             QVERIFY(QFile::setPermissions(folder.nativePath(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         chooseMember(2);
-        qor::PutBytes(QByteArray(1, 'Q'), 370, 1);
+        qor::PutBytes(QByteArray(1, 'Q'), record::BaseStatistics.at(2), 1);
         const QByteArray edited = qor::SavedGameImage;
 
         qor::SavedGameFile::setFaultForTests(Fault(fault));
@@ -204,7 +207,7 @@ private Q_SLOTS:
         const SavedGameBuilder game = partyOfFour();
         QVERIFY(loadGame(folder, game));
         chooseMember(0);
-        qor::PutBytes(qor::MakeBytes(1234, 2), 36, 2);
+        qor::PutBytes(qor::MakeBytes(1234, 2), record::Level.offset, record::Level.width);
         const QByteArray edited = qor::SavedGameImage;
         const FolderContents before = folderContents(folder.nativePath(QString()));
 
@@ -271,7 +274,7 @@ private Q_SLOTS:
         const SavedGameBuilder game = partyOfFour();
         QVERIFY(loadGame(folder, game));
         chooseMember(1);
-        if (edit) qor::PutBytes(QByteArray(1, 'X'), 376, 1);
+        if (edit) qor::PutBytes(QByteArray(1, 'X'), record::SkillLevels.at(0), 1);
         const QByteArray edited = qor::SavedGameImage;
         if (saveFirst) QVERIFY(qor::WriteSavedGame());
         if (writeFails) qor::SavedGameFile::setFaultForTests(Fault::FailedFlush);

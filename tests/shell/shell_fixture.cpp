@@ -32,7 +32,7 @@ void ShellFixture::apply() {
 
 QString ShellFixture::addGame(const QString& name, int members, int length) {
     SavedGameBuilder game(length, members);
-    for (int m = 0; m < members; ++m) game.setByte(m, 569, std::uint8_t(m));   // professions with portraits
+    for (int m = 0; m < members; ++m) game.setField(m, qor::record::Profession, std::uint8_t(m));   // with portraits
     const QString path = drives().folderOf('C') + QStringLiteral("/SAVES/") + name;
     return game.writeFile(path) ? path : QString();
 }

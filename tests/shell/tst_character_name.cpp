@@ -33,8 +33,8 @@ void TestCharacterName::membersOfTheLoadedParty() {
     SavedGameBuilder game(5000, 3);
     game.setName(0, "ALDRIC");
     game.setName(2, QByteArray("ZED\0Q", 5));
-    game.setByte(2, 566, 17);
-    game.setByte(2, 569, 13);
+    game.setField(2, qor::record::PortraitNumber, 17);
+    game.setField(2, qor::record::Profession, 13);
     qor::SavedGameImage = game.bytes();
     qor::SavedGameImageAtLoad = game.bytes();
     qor::PartySize = 3;

@@ -35,8 +35,8 @@ const QString kGamePortraitMessage = QStringLiteral(
 SavedGameBuilder party(int members, QList<int> professions = {}) {
     SavedGameBuilder game(6000, members);
     for (int m = 0; m < members; ++m) {
-        game.setByte(m, 569, std::uint8_t(professions.value(m, m)));
-        game.setByte(m, 566, std::uint8_t(m + 1));
+        game.setField(m, qor::record::Profession, std::uint8_t(professions.value(m, m)));
+        game.setField(m, qor::record::PortraitNumber, std::uint8_t(m + 1));
     }
     return game;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "forms/gui/window_registry.h"
+#include "item_editor/editor_actions.h"
 #include "item_editor/editor_world.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/tree_view.h"
@@ -101,7 +102,7 @@ void whileEditorWaits(Qor_item* editor, const std::function<void(Qor_settings*)>
         if (Qor_settings* left = ShellFixture::openWindow<Qor_settings>()) left->close();
         editor->setEnabled(true);
     });
-    QTest::mouseClick(editor->Settings, Qt::LeftButton);
+    QTest::mouseClick(editor->Settings(), Qt::LeftButton);
 }
 
 }  // namespace
@@ -779,12 +780,12 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     EditorWorld world;
     world.installWindow<Qor_settings>(qor::Window::SettingsDialog);
     // Professions with portraits, for the chooser that Done goes back to.
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, 2);
+    for (int m = 0; m < world.game.members(); ++m) world.game.setField(m, qor::record::Profession, 2);
     world.install();
     qor::SortAlphabetically = alphabetical;
     Qor_item* editor = world.openEditor();
-    QCOMPARE(editor->ItemList->isVisible(), alphabetical);
-    QCOMPARE(editor->ItemTabStrip->isVisible(), !alphabetical);
+    QCOMPARE(editor->ItemList()->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemTabStrip()->isVisible(), !alphabetical);
 
     ScriptedAnswers none;
     bool sawWaiting = false;
@@ -802,14 +803,23 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     QVERIFY(editor->isEnabled());
     QVERIFY(!ShellFixture::openWindow<Qor_settings>());
     QCOMPARE(qor::SortAlphabetically, !alphabetical);
-    QCOMPARE(editor->ItemList->isVisible(), !alphabetical);
-    QCOMPARE(editor->ItemTabStrip->isVisible(), alphabetical);
-    QCOMPARE(editor->ItemListBox->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemList()->isVisible(), !alphabetical);
+    QCOMPARE(editor->ItemTabStrip()->isVisible(), alphabetical);
+    QCOMPARE(editor->ItemListBox()->isVisible(), alphabetical);
 
-    editor->PlaceItem(QStringLiteral("BITE DAGGER"), QStringLiteral("027000010000002000100132000000000000"));
-    const int slot = editor->SelectedSlot;
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
-    QCOMPARE(world.recordBytes(64 + 12 * slot + 6, 1), QByteArray(1, '\0'));
+    // BITE DAGGER placed in the view now shown.
+    const QString biteDagger = QStringLiteral("027000010000002000100132000000000000");
+    if (qor::SortAlphabetically) {
+        actions::expandNode(editor, "a02");   // B
+        actions::doubleClickNode(editor, biteDagger);
+    } else {
+        actions::chooseOption(editor, 1, 5);   // "&Thrown"
+        actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
+    }
+    const int slot = editor->SelectedSlot();
+    QCOMPARE(editor->SlotTag(slot), biteDagger);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(slot, qor::record::slot::Quantity)), QByteArray(1, '\0'));
 }
 
 void TestQorSettings::itemEditorAfterWindowManagerClose() {
@@ -827,8 +837,8 @@ void TestQorSettings::itemEditorAfterWindowManagerClose() {
     QVERIFY(editor->isEnabled());
     QVERIFY(!ShellFixture::openWindow<Qor_settings>());
     QCOMPARE(qor::SortAlphabetically, false);
-    QVERIFY(editor->ItemTabStrip->isVisible());
-    QVERIFY(!editor->ItemList->isVisible());
+    QVERIFY(editor->ItemTabStrip()->isVisible());
+    QVERIFY(!editor->ItemList()->isVisible());
 }
 
 void TestQorSettings::portraitSourceChangeTellsAgain_data() {
@@ -848,8 +858,8 @@ void TestQorSettings::portraitSourceChangeTellsAgain() {
     qor::GamePath = QStringLiteral("C:\\GAME\\");
     qor::PortraitsByProfession = true;
     SavedGameBuilder game(3000, 1);
-    game.setByte(0, 569, 14);   // no bitmap for this profession
-    game.setByte(0, 566, 1);    // and its game portrait is no picture
+    game.setField(0, qor::record::Profession, 14);   // no bitmap for this profession
+    game.setField(0, qor::record::PortraitNumber, 1);   // and its game portrait is no picture
     qor::SavedGameImage = game.bytes();
     qor::SavedGameImageAtLoad = game.bytes();
     qor::PartySize = 1;

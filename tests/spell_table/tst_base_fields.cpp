@@ -48,18 +48,17 @@ private Q_SLOTS:
     void loadThenSaveRewritesEveryField() {
         SavedGameBuilder game(3000, 3);
         const int m = 2;
-        for (int i = 0; i < 8; ++i) game.setByte(m, 368 + i, static_cast<std::uint8_t>(10 + i));
-        game.setNumber(m, 8, 9000, 4);        // 24 years and 240 days
-        game.setNumber(m, 12, 123456, 4);
-        game.setNumber(m, 20, 4000000000u, 4);
-        game.setNumber(m, 24, 5, 2);
-        game.setNumber(m, 26, 150, 2);
-        game.setNumber(m, 28, 7, 2);
-        game.setNumber(m, 30, 99, 2);
-        game.setNumber(m, 34, 1237, 2);
-        game.setNumber(m, 36, 40000, 2);      // above its box's limit
-        game.setNumber(m, 38, 65535, 2);
-        game.setByte(m, 438, 200);
+        namespace record = qor::record;
+        for (int i = 0; i < 8; ++i) game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(10 + i));
+        game.setField(m, record::AgeInDays, 9000);   // 24 years and 240 days
+        game.setField(m, record::Experience, 123456);
+        game.setField(m, record::Gold, 4000000000u);
+        game.setWords(m, record::HitPoints, 5, 150);
+        game.setWords(m, record::Stamina, 7, 99);
+        game.setField(m, record::CarryCapacity, 1237);
+        game.setField(m, record::Level, 40000);      // above its box's limit
+        game.setField(m, record::Life, 65535);
+        game.setField(m, record::NaturalArmorClass, 200);
         chooseMember(game, m);
 
         QString texts[qor::BaseBoxCount];
@@ -70,10 +69,10 @@ private Q_SLOTS:
 
         qor::SaveBaseTexts(texts);
         SavedGameBuilder expected = game;
-        expected.setNumber(m, 8, 8760, 4);
-        expected.setNumber(m, 24, 150, 2);
-        expected.setNumber(m, 28, 99, 2);
-        expected.setNumber(m, 34, 1230, 2);
+        expected.setField(m, record::AgeInDays, 8760);
+        expected.setBothWords(m, record::HitPoints, 150);
+        expected.setBothWords(m, record::Stamina, 99);
+        expected.setField(m, record::CarryCapacity, 1230);
         QCOMPARE(qor::SavedGameImage, expected.bytes());
     }
 

@@ -3,9 +3,12 @@
 
 #include "chosen_member.h"
 #include "editors/spell_table.h"
+#include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"
+
+namespace record = qor::record;
 
 namespace {
 
@@ -13,11 +16,12 @@ namespace {
 SavedGameBuilder makeGame() { return SavedGameBuilder(3000, 2); }
 
 void setKnown(SavedGameBuilder& game, int member, const QList<int>& bytes) {
-    for (int i = 0; i < 12; ++i) game.setByte(member, 542 + i, static_cast<std::uint8_t>(bytes.value(i)));
+    for (int i = 0; i < record::KnownSpells.width; ++i)
+        game.setFieldByte(member, record::KnownSpells, i, static_cast<std::uint8_t>(bytes.value(i)));
 }
 
 QByteArray knownBytes(int member, const SavedGameBuilder& game) {
-    return qor::SavedGameImage.mid(game.indexOf(member, 542), 12);
+    return game.fieldIn(qor::SavedGameImage, member, record::KnownSpells);
 }
 
 QString unmarkedEntry(int k) {
@@ -123,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(knownBytes(1, game), QByteArray::fromHex("a45a01ff01020408102040" "80"));
         // Nothing around the field moved.
         QByteArray expected = game.bytes();
-        expected.replace(game.indexOf(1, 542), 12, QByteArray::fromHex("a45a01ff0102040810204080"));
+        expected.replace(game.indexOf(1, record::KnownSpells), record::KnownSpells.width,
+                         QByteArray::fromHex("a45a01ff0102040810204080"));
         QCOMPARE(qor::SavedGameImage, expected);
     }
 
@@ -190,20 +195,17 @@ private Q_SLOTS:
 
     void spellPointsShowTheSecondWordAndWriteBoth() {
         SavedGameBuilder game = makeGame();
-        game.setNumber(1, 40 + 4 * 2, 10, 2);
-        game.setNumber(1, 42 + 4 * 2, 25, 2);
-        game.setNumber(1, 42 + 4 * 5, 65535, 2);
+        game.setWords(1, record::SpellPointsOfRealm(2), 10, 25);
+        game.setNumber(1, record::SecondWordAt(record::SpellPointsOfRealm(5)), 65535, record::WordWidth);
         chooseMember(game, 1);
         QCOMPARE(qor::SpellPointText(2), QStringLiteral("25"));
         QCOMPARE(qor::SpellPointText(5), QStringLiteral("65535"));
         qor::SaveSpellPoints(2, QStringLiteral("25"));
-        QCOMPARE(qor::GetNumber(48, 2), 25u);
-        QCOMPARE(qor::GetNumber(50, 2), 25u);
+        QCOMPARE(game.fieldIn(qor::SavedGameImage, 1, record::SpellPointsOfRealm(2)), QByteArray::fromHex("19001900"));
         qor::SaveSpellPoints(5, QStringLiteral("65535"));
-        QCOMPARE(qor::GetNumber(60, 2), 65535u);
-        QCOMPARE(qor::GetNumber(62, 2), 65535u);
+        QCOMPARE(game.fieldIn(qor::SavedGameImage, 1, record::SpellPointsOfRealm(5)), QByteArray(4, char(0xFF)));
         qor::SaveSpellPoints(0, QStringLiteral("300"));
-        QCOMPARE(qor::SavedGameImage.mid(game.indexOf(1, 40), 4), QByteArray::fromHex("2c012c01"));
+        QCOMPARE(game.fieldIn(qor::SavedGameImage, 1, record::SpellPointsOfRealm(0)), QByteArray::fromHex("2c012c01"));
     }
 };
 

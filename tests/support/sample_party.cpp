@@ -4,16 +4,12 @@
 
 #include "items/item_slot.h"
 #include "items/item_table.h"
+#include "saved_game/character_record.h"
 #include "support/saved_game_builder.h"
 
 namespace {
 
-// Record offsets of the fields the editors show.
-constexpr int AgeAt = 8, ExperienceAt = 12, GoldAt = 20, HitPointsAt = 24, StaminaAt = 28, CarryAt = 34,
-              LevelAt = 36, LifeAt = 38, SpellPointsAt = 40, InventoryAt = 64, EquipAt = 340, StatsAt = 368,
-              SkillsAt = 376, ArmorClassAt = 438, SpellsAt = 542, PortraitAt = 566, RaceAt = 567,
-              GenderAt = 568, ProfessionAt = 569;
-constexpr int SkillCount = 34, SlotCount = 20, EquipCount = 8, SpellBytes = 12;
+namespace record = qor::record;
 
 const SampleMember Members[SampleMembers] = {
     {"VALDRIC", 0, 0, 0, 1, 14, 27, 2145800, 12450, 168, 152, 240, 2, 1,
@@ -77,46 +73,44 @@ const Outfit Outfits[SampleMembers] = {
 
 void setSlot(SavedGameBuilder& game, int m, const Carried& c) {
     QByteArray slot = qor::DigitsToSlotBytes(qor::ItemDigits(qor::ItemTable[c.item]));
-    if (c.quantity >= 0) slot[6] = static_cast<char>(c.quantity);
-    for (int k = 0; k < qor::ItemSlotSize; ++k)
-        game.setByte(m, InventoryAt + qor::ItemSlotSize * c.slot + k, static_cast<std::uint8_t>(slot[k]));
+    if (c.quantity >= 0) slot[record::slot::Quantity.offset] = static_cast<char>(c.quantity);
+    game.setSlotBytes(m, c.slot, slot);
 }
 
 void setMember(SavedGameBuilder& game, int m) {
     const SampleMember& p = Members[m];
     const Outfit& o = Outfits[m];
     game.setName(m, p.name);
-    game.setNumber(m, AgeAt, 365u * p.years, 4);
-    game.setNumber(m, ExperienceAt, p.experience, 4);
-    game.setNumber(m, GoldAt, p.gold, 4);
-    for (int word = 0; word < 2; ++word) {
-        game.setNumber(m, HitPointsAt + 2 * word, p.hitPoints, 2);
-        game.setNumber(m, StaminaAt + 2 * word, p.stamina, 2);
-        for (int r = 0; r < 6; ++r) game.setNumber(m, SpellPointsAt + 4 * r + 2 * word, p.spellPoints[r], 2);
-    }
-    game.setNumber(m, CarryAt, 10u * p.carry, 2);
-    game.setNumber(m, LevelAt, p.level, 2);
-    game.setNumber(m, LifeAt, p.life, 2);
-    game.setByte(m, ArmorClassAt, static_cast<std::uint8_t>(p.armorClass & 0xff));
-    for (int s = 0; s < 8; ++s) game.setByte(m, StatsAt + s, p.stats[s]);
+    game.setField(m, record::AgeInDays, 365u * p.years);
+    game.setField(m, record::Experience, p.experience);
+    game.setField(m, record::Gold, p.gold);
+    game.setBothWords(m, record::HitPoints, p.hitPoints);
+    game.setBothWords(m, record::Stamina, p.stamina);
+    for (int r = 0; r < record::SpellPointsRealmCount; ++r)
+        game.setBothWords(m, record::SpellPointsOfRealm(r), p.spellPoints[r]);
+    game.setField(m, record::CarryCapacity, 10u * p.carry);
+    game.setField(m, record::Level, p.level);
+    game.setField(m, record::Life, p.life);
+    game.setField(m, record::NaturalArmorClass, static_cast<std::uint8_t>(p.armorClass & 0xff));
+    for (int s = 0; s < record::BaseStatistics.width; ++s) game.setFieldByte(m, record::BaseStatistics, s, p.stats[s]);
 
-    for (int k = 0; k < SkillCount; ++k) game.setByte(m, SkillsAt + k, 0);
-    for (const Skill& s : o.skills) game.setByte(m, SkillsAt + s.skill, s.level);
+    for (int k = 0; k < record::SkillLevels.width; ++k) game.setFieldByte(m, record::SkillLevels, k, 0);
+    for (const Skill& s : o.skills) game.setFieldByte(m, record::SkillLevels, s.skill, s.level);
 
-    std::uint8_t known[SpellBytes] = {};
+    std::uint8_t known[record::KnownSpells.width] = {};
     for (int k : o.spells) known[(k - 1) / 8] |= static_cast<std::uint8_t>(1 << ((k - 1) % 8));
-    for (int i = 0; i < SpellBytes; ++i) game.setByte(m, SpellsAt + i, known[i]);
+    for (int i = 0; i < record::KnownSpells.width; ++i) game.setFieldByte(m, record::KnownSpells, i, known[i]);
 
-    for (int i = 0; i < SlotCount * qor::ItemSlotSize; ++i) game.setByte(m, InventoryAt + i, 0);
+    for (int i = 0; i < record::InventorySlotCount; ++i) game.setSlotBytes(m, i, QByteArray(record::ItemSlotSize, '\0'));
     for (const Carried& c : o.items) setSlot(game, m, c);
-    for (int i = 0; i < EquipCount; ++i) game.setByte(m, EquipAt + i, 255);
+    for (int i = 0; i < record::EquipTable.width; ++i) game.setFieldByte(m, record::EquipTable, i, record::NotEquipped);
     int e = 0;
-    for (int slot : o.equipped) game.setByte(m, EquipAt + e++, static_cast<std::uint8_t>(slot));
+    for (int slot : o.equipped) game.setFieldByte(m, record::EquipTable, e++, static_cast<std::uint8_t>(slot));
 
-    game.setByte(m, PortraitAt, p.portrait);
-    game.setByte(m, RaceAt, p.race);
-    game.setByte(m, GenderAt, p.gender);
-    game.setByte(m, ProfessionAt, p.profession);
+    game.setField(m, record::PortraitNumber, p.portrait);
+    game.setField(m, record::Race, p.race);
+    game.setField(m, record::Gender, p.gender);
+    game.setField(m, record::Profession, p.profession);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QFile>
 
 namespace {
-constexpr int RecordSize = 584;
+constexpr int RecordSize = qor::CharacterRecordSize;
 }
 
 std::uint8_t SavedGameBuilder::patternByte(int index) {
@@ -27,13 +27,45 @@ void SavedGameBuilder::setNumber(int member, int recordOffset, std::uint32_t val
     for (int k = 0; k < n; ++k) setByte(member, recordOffset + k, static_cast<std::uint8_t>(value >> (8 * k)));
 }
 
+void SavedGameBuilder::setField(int member, const qor::RecordField& field, std::uint32_t value) {
+    if (field.width < 1 || field.width > 4 || (field.width < 4 && value >> (8 * field.width) != 0))
+        qFatal("SavedGameBuilder::setField: %u does not fit %s (%d bytes)", value, field.name, field.width);
+    setNumber(member, field.offset, value, field.width);
+}
+
+void SavedGameBuilder::setFieldByte(int member, const qor::RecordField& field, int k, std::uint8_t value) {
+    if (k < 0 || k >= field.width) qFatal("SavedGameBuilder::setFieldByte: %s has no byte %d", field.name, k);
+    setByte(member, field.at(k), value);
+}
+
+void SavedGameBuilder::setWords(int member, const qor::RecordField& words, std::uint16_t first, std::uint16_t second) {
+    if (words.width != 2 * qor::record::WordWidth)
+        qFatal("SavedGameBuilder::setWords: %s is not two words", words.name);
+    setNumber(member, qor::record::FirstWordAt(words), first, qor::record::WordWidth);
+    setNumber(member, qor::record::SecondWordAt(words), second, qor::record::WordWidth);
+}
+
+void SavedGameBuilder::setSlot(int member, int slot, int itemNumber, int subGroup) {
+    namespace s = qor::record::slot;
+    const qor::RecordField number = qor::record::InventorySlotField(slot, s::ItemNumber);
+    setNumber(member, number.offset, static_cast<std::uint32_t>(itemNumber), number.width);
+    setByte(member, qor::record::InventorySlotField(slot, s::ItemSubGroup).offset, static_cast<std::uint8_t>(subGroup));
+}
+
+void SavedGameBuilder::setSlotBytes(int member, int slot, const QByteArray& twelveBytes) {
+    const qor::RecordField field = qor::record::InventorySlot(slot);
+    if (twelveBytes.size() != field.width) qFatal("SavedGameBuilder::setSlotBytes: not %d bytes", field.width);
+    for (int k = 0; k < field.width; ++k) setByte(member, field.at(k), static_cast<std::uint8_t>(twelveBytes[k]));
+}
+
 void SavedGameBuilder::setName(int member, const QByteArray& name) {
-    for (int k = 0; k < 7; ++k) setByte(member, k, k < name.size() ? static_cast<std::uint8_t>(name[k]) : ' ');
+    for (int k = 0; k < qor::record::Name.width; ++k)
+        setFieldByte(member, qor::record::Name, k, k < name.size() ? static_cast<std::uint8_t>(name[k]) : ' ');
 }
 
 void SavedGameBuilder::setCandidateName(int record, const QByteArray& name) {
-    const int start = length() - RecordSize * record;
-    for (int k = 0; k < 7; ++k) bytes_[start + k] = k < name.size() ? name[k] : ' ';
+    const int start = length() - RecordSize * record + qor::record::Name.offset;
+    for (int k = 0; k < qor::record::Name.width; ++k) bytes_[start + k] = k < name.size() ? name[k] : ' ';
 }
 
 bool SavedGameBuilder::writeFile(const QString& nativePath) const {

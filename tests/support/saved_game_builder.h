@@ -3,7 +3,8 @@
 //
 //   SavedGameBuilder game(4000, 3);      // 4,000 bytes, a party of 3
 //   game.setName(1, "GANDALF");
-//   game.setNumber(2, 20, 5000, 4);      // Gold of member 2
+//   game.setField(2, qor::record::Gold, 5000);
+//   game.setSlot(2, 4, 1);               // DAGGER in member 2's slot 4
 //   QVERIFY(game.writeFile(dir.filePath("GAME1.SGM")));
 //
 // The bytes before the party hold a fixed pattern that is never all valid
@@ -19,6 +20,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "saved_game/character_record.h"
+
 class SavedGameBuilder {
 public:
     // length: the file's length in bytes; members: 0 to 6 records at its end
@@ -28,14 +31,39 @@ public:
     int length() const { return bytes_.size(); }
     int members() const { return members_; }
     // 1-based position of byte 0 of member 0, as the loader computes it.
-    int partyStart() const { return length() - 584 * members_ + 1; }
-    // 0-based index into bytes() of a member's record offset.
-    int indexOf(int member, int recordOffset) const { return partyStart() - 1 + 584 * member + recordOffset; }
+    int partyStart() const { return length() - qor::CharacterRecordSize * members_ + 1; }
+    // 0-based index into bytes() of a member's record offset, or of a field.
+    int indexOf(int member, int recordOffset) const {
+        return partyStart() - 1 + qor::CharacterRecordSize * member + recordOffset;
+    }
+    int indexOf(int member, const qor::RecordField& field) const { return indexOf(member, field.offset); }
+    // The bytes of a member's field in an image laid out as this game is
+    // (the image a test loaded from it, as an editor left it).
+    QByteArray fieldIn(const QByteArray& image, int member, const qor::RecordField& field) const {
+        return image.mid(indexOf(member, field), field.width);
+    }
 
+    // Fields by name (saved_game/character_record.h). A number of 1 to 4
+    // bytes, little-endian, over the whole field (a field of another width,
+    // or a value that does not fit, ends the test program: the test is wrong).
+    void setField(int member, const qor::RecordField& field, std::uint32_t value);
+    // Byte k of a field of several (a statistic, a skill, an EquipTable entry).
+    void setFieldByte(int member, const qor::RecordField& field, int k, std::uint8_t value);
+    // The two 16-bit words of HitPoints, Stamina or SpellPointsOfRealm(r).
+    void setWords(int member, const qor::RecordField& words, std::uint16_t first, std::uint16_t second);
+    void setBothWords(int member, const qor::RecordField& words, std::uint16_t value) {
+        setWords(member, words, value, value);
+    }
+    // Inventory slot i: its ItemNumber and ItemSubGroup (the picture), the
+    // other slot bytes as they are; or all twelve bytes.
+    void setSlot(int member, int slot, int itemNumber, int subGroup = 0);
+    void setSlotBytes(int member, int slot, const QByteArray& twelveBytes);
+
+    // By record offset, where a test means a byte rather than a field.
     void setByte(int member, int recordOffset, std::uint8_t value);
     // Little-endian, n = 1 to 4 bytes.
     void setNumber(int member, int recordOffset, std::uint32_t value, int n);
-    // Up to 7 bytes at offset 0, padded with blanks.
+    // Up to 7 Name bytes, padded with blanks.
     void setName(int member, const QByteArray& name);
     // Seven Name bytes of candidate record i counted from the end (record 1
     // is the last 584 bytes), whether or not it lies inside the party.

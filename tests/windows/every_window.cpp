@@ -25,9 +25,10 @@ const char* className(Window w) {
 }
 
 void install(EditorWorld& world) {
-    for (int m = 0; m < world.game.members(); ++m) world.game.setByte(m, 569, std::uint8_t(m));
+    for (int m = 0; m < world.game.members(); ++m) world.game.setField(m, qor::record::Profession, std::uint8_t(m));
     // Spell points within the boxes' limits, so that leaving a box asks nothing.
-    for (int word = 0; word < 12; ++word) world.game.setNumber(EditorWorld::Member, 40 + 2 * word, 10, 2);
+    for (int r = 0; r < qor::record::SpellPointsRealmCount; ++r)
+        world.game.setBothWords(EditorWorld::Member, qor::record::SpellPointsOfRealm(r), 10);
     world.install();
     // The real program, window after window.
     qor::InstallWindowOpeners();

@@ -51,7 +51,7 @@ void TstWindowColours::disabledTextsStayReadable() {
     QorForm* form = every_window::open(window);
     QVERIFY(form);
     QWidget* control = nullptr;
-    if (auto* editor = qobject_cast<Qor_item*>(form)) control = editor->ItemText[5];
+    if (auto* editor = qobject_cast<Qor_item*>(form)) control = editor->ItemText(5);
     if (auto* chooser = qobject_cast<Qor_choose_file*>(form)) control = chooser->File1;
     QVERIFY(control);
     const int enabled = darkestBelowMedian(form, control);

@@ -224,7 +224,7 @@ void TstWindowFocus::programFocusIsDrawn() {
     QFETCH(Way, way);
     EditorWorld world;
     // Experience well below the limit that the total rule guards.
-    world.game.setNumber(EditorWorld::Member, 12, 5000, 4);
+    world.game.setField(EditorWorld::Member, qor::record::Experience, 5000);
     every_window::install(world);
     qor::MaximizeWarned = false;
     // A changed saved game, so that the file window asks.

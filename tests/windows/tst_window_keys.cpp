@@ -186,7 +186,7 @@ Qor_item* editorWithPlacedItem(int tab, int* placed) {
     auto* editor = qobject_cast<Qor_item*>(every_window::open(every_window::ItemEditor));
     if (!editor) return nullptr;
     actions::clickTab(editor, tab);
-    *placed = editor->ItemListBox->itemData(0);
+    *placed = editor->ItemListBox()->itemData(0);
     actions::doubleClickEntry(editor, 0);
     return editor;
 }
@@ -253,7 +253,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
         if (focus.last() == shared) {
             // Received the focus: selected, with its own items listed.
             QVERIFY(shared->isChecked());
-            QCOMPARE(editor->ItemListBox->listCount(), listed);
+            QCOMPARE(editor->ItemListBox()->listCount(), listed);
         }
     }
     // An access key's press comes a moment later, once the button has been
@@ -271,12 +271,12 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QCOMPARE(qor::SavedGameImage, before);
 
     // The placed item is still there for Done.
-    QTest::mouseClick(editor->Done, Qt::LeftButton);
+    QTest::mouseClick(editor->Done(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(every_window::onlyOpenWindow());
     QCOMPARE(QString::fromLatin1(every_window::onlyOpenWindow()->metaObject()->className()),
              QStringLiteral("Qor_choose_char"));
-    const QByteArray slot0 = world.recordBytes(64, 2);
+    const QByteArray slot0 = world.recordBytes(qor::record::InventorySlotField(0, qor::record::slot::ItemNumber));
     QCOMPARE(std::uint8_t(slot0[0]) | std::uint8_t(slot0[1]) << 8, placed);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// Design positions of the item editor in pixels (the form was laid out at
+// Where the item editor's controls go, in pixels (the form was laid out at
 // 15 twips per pixel). The inner height 545 is the design height: a window
 // of another height moves the buttons and sizes the tree, the list and the
-// slot rows by the difference (Qor_item::SetCoords).
+// slot rows by the difference. SlotsAndPickerFor works that out without
+// widgets; Qor_item::SetCoords applies it.
+#include <QPoint>
 #include <QRect>
+#include <array>
+
+#include "saved_game/character_record.h"
 
 namespace qor::item_editor_layout {
 
@@ -55,5 +60,27 @@ constexpr QRect LabelRect{8, 80, 224, 262};
 // Space kept between a tall picture and the box below it, and below the box.
 constexpr int LabelGap = 6;
 constexpr int LabelMinimumHeight = 40;
+
+// What SetCoords sets for an inner height.
+struct SlotRowPlace {
+    QRect icon;      // ItemIcon(i)
+    QPoint option;   // Item(i), at its own size
+    QRect text;      // ItemText(i)
+};
+struct Coords {
+    int extra = 0;        // the inner height less the design height, as a 16-bit number
+    int grow = 0;         // extra / 20 rounded down: what each icon's side gains
+    int treeHeight = 0;   // ItemList
+    int listHeight = 0;   // ItemListBox
+    int buttonTop = 0;    // Help, Cancel, Settings and Done
+    std::array<SlotRowPlace, record::InventorySlotCount> slots;
+};
+
+// The layout for an inner height. A height of SmallestLaidOutHeight or less
+// counts as the design height (the form's Load lays out whatever its
+// height; a Resize only above SmallestLaidOutHeight).
+Coords SlotsAndPickerFor(int innerHeight);
+// Whether a Resize to this inner height lays the form out again.
+constexpr bool ResizeLaysOut(int innerHeight) { return innerHeight > SmallestLaidOutHeight; }
 
 }  // namespace qor::item_editor_layout
