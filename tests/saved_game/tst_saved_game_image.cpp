@@ -1,5 +1,6 @@
 // Loading, saving and the close-box question, with their failures.
 #include <QDir>
+#include <optional>
 #include <QFile>
 #include <QTest>
 
@@ -9,12 +10,13 @@
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_file.h"
 #include "saved_game/saved_game_image.h"
+#include "support/faulty_disk.h"
 #include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 
 using platform::Answer;
-using Fault = qor::SavedGameFile::Fault;
+using Fault = FaultyDisk::Fault;
 
 namespace {
 const QString OpenError = QStringLiteral("Error opening file");
@@ -50,7 +52,6 @@ private Q_SLOTS:
         platform::setEndProgramHandler([] {});
     }
     void cleanup() {
-        qor::SavedGameFile::setFaultForTests(Fault::None);
         qor::ResetSavedGame();
         platform::setEndProgramHandler({});
     }
@@ -122,7 +123,7 @@ private Q_SLOTS:
     void failedLoadKeepsThePreviousGame_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");       // the second file; empty: none written
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("fault");              // a FaultyDisk::Fault, or -1 for none
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<int>>("answers");     // of the party questions, in order
 
@@ -130,7 +131,7 @@ private Q_SLOTS:
         SavedGameBuilder noMember(4000, 6);
         noMember.setCandidateName(1, ".");
         const QList<int> none;
-        const int ok = int(Fault::None);
+        const int ok = -1;
         QTest::newRow("missing file") << "MISSING.SGM" << QByteArray() << ok << QStringList{OpenError} << none;
         QTest::newRow("32,768 bytes") << "BIG.SGM" << SavedGameBuilder(32768, 6).bytes() << ok
                                       << QStringList{OpenError} << none;
@@ -166,8 +167,9 @@ private Q_SLOTS:
         qor::PutBytes(QByteArray(1, 'Q'), 370, 1);
         const QByteArray edited = qor::SavedGameImage;
 
-        qor::SavedGameFile::setFaultForTests(Fault(fault));
         {
+            std::optional<FaultyDisk> disk;
+            if (fault >= 0) disk.emplace(Fault(fault));
             ScriptedAnswers boxes;
             for (const QString& m : messages) {
                 const bool question = m.startsWith(QLatin1String(" It appears"));
@@ -175,7 +177,6 @@ private Q_SLOTS:
             }
             QVERIFY(!qor::Fileloaded(name));
         }
-        qor::SavedGameFile::setFaultForTests(Fault::None);
 
         QCOMPARE(qor::SavedGameImage, edited);
         QCOMPARE(qor::SavedGameImageAtLoad, game.bytes());
@@ -195,7 +196,7 @@ private Q_SLOTS:
     void failedSaveChangesNothing_data() {
         QTest::addColumn<int>("fault");
         QTest::newRow("short write") << int(Fault::ShortWrite);
-        QTest::newRow("failed flush") << int(Fault::FailedFlush);
+        QTest::newRow("failed flush") << int(Fault::FailedSync);
         QTest::newRow("failed rename") << int(Fault::FailedRename);
     }
     void failedSaveChangesNothing() {
@@ -208,8 +209,8 @@ private Q_SLOTS:
         const QByteArray edited = qor::SavedGameImage;
         const FolderContents before = folderContents(folder.nativePath(QString()));
 
-        qor::SavedGameFile::setFaultForTests(Fault(fault));
         {
+            FaultyDisk disk{Fault(fault)};
             ScriptedAnswers boxes;
             boxes.expect(SaveError, 16);
             QVERIFY(!qor::WriteSavedGame());
@@ -221,7 +222,6 @@ private Q_SLOTS:
         QVERIFY(qor::ImageChanged());
         QVERIFY(qor::SavedGameFileOpen());
 
-        qor::SavedGameFile::setFaultForTests(Fault::None);
         QVERIFY(qor::WriteSavedGame());
         QVERIFY(!qor::ImageChanged());
         QCOMPARE(folder.read("GAME1.SGM"), edited);
@@ -274,7 +274,8 @@ private Q_SLOTS:
         if (edit) qor::PutBytes(QByteArray(1, 'X'), 376, 1);
         const QByteArray edited = qor::SavedGameImage;
         if (saveFirst) QVERIFY(qor::WriteSavedGame());
-        if (writeFails) qor::SavedGameFile::setFaultForTests(Fault::FailedFlush);
+        std::optional<FaultyDisk> disk;
+        if (writeFails) disk.emplace(Fault::FailedSync);
 
         ScriptedAnswers boxes;
         if (answer) boxes.expect(SaveQuestion, 52, Answer(answer));
