@@ -7,7 +7,7 @@
 #include "platform/gui/active_when_shown.h"
 #include "platform/gui/alt_letters.h"
 #include "platform/gui/button_keys.h"
-#include "saved_game/saved_game_image.h"
+#include "forms/ask_save_on_close.h"
 
 namespace qor {
 RunPicture BackgroundPicture;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "forms/ask_save_on_close.h"
 #include "platform/end_program.h"
 #include "game_folder.h"
 #include "saved_game/field_codec.h"
