@@ -5,8 +5,8 @@
 
 #include "editors/box_number.h"
 #include "forms/gui/qor_form.h"
-#include "platform/gui/press_guard.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/press_guard.h"
+#include "platform/gui/behaviours/program_focus.h"
 #include "saved_game/check_number.h"
 
 NumericBoxArray::NumericBoxArray(QorForm* form)

@@ -9,7 +9,7 @@
 #include "forms/gui/click_label.h"
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/program_focus.h"
 #include "platform/messages.h"
 #include "forms/navigation.h"
 #include "saved_game/check_number.h"

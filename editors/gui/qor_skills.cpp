@@ -7,7 +7,7 @@
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
 #include "editors/box_number.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/program_focus.h"
 #include "platform/messages.h"
 #include "forms/navigation.h"
 #include "forms/run_state.h"

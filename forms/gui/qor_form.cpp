@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gui/active_when_shown.h"
-#include "platform/gui/alt_letters.h"
-#include "platform/gui/button_keys.h"
+#include "platform/gui/behaviours/active_when_shown.h"
+#include "platform/gui/behaviours/alt_letters.h"
+#include "platform/gui/behaviours/button_keys.h"
 #include "forms/ask_save_on_close.h"
 
 namespace qor {

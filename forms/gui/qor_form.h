@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include "platform/gui/focus_rule.h"
+#include "platform/gui/behaviours/focus_rule.h"
 
 namespace qor {
 // A picture shared for the whole run. A QPixmap may not be made before the

@@ -10,8 +10,8 @@
 #include "items/item_description.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/tree_view.h"
 
 namespace layout = qor::item_editor_layout;
 

@@ -7,10 +7,10 @@
 #include "items/item_slot.h"
 #include "items/item_table.h"
 #include "items/gui/qor_item.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/sorted_list.h"
-#include "platform/gui/tab_strip.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/sorted_list.h"
+#include "platform/gui/controls/tab_strip.h"
+#include "platform/gui/controls/tree_view.h"
 #include "settings/settings_values.h"
 
 namespace layout = qor::item_editor_layout;

@@ -8,7 +8,7 @@
 #include "items/item_table.h"
 #include "items/gui/qor_item.h"
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 #include "platform/messages.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"

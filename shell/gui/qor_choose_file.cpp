@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/drives.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/program_focus.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "items/item_table.h"
-#include "platform/gui/active_when_shown.h"
+#include "platform/gui/behaviours/active_when_shown.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"

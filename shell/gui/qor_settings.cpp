@@ -7,12 +7,12 @@
 #include <QTabBar>
 #include <cmath>
 
-#include "platform/gui/never_minimized.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/press_guard.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/never_minimized.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/behaviours/press_guard.h"
+#include "platform/gui/behaviours/program_focus.h"
 #include "platform/gui/screen_metrics.h"
-#include "platform/gui/tab_strip.h"
+#include "platform/gui/controls/tab_strip.h"
 #include "platform/messages.h"
 #include "forms/run_state.h"
 #include "saved_game/check_number.h"

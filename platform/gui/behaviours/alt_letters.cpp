@@ -1,4 +1,4 @@
-#include "platform/gui/alt_letters.h"
+#include "platform/gui/behaviours/alt_letters.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/gui/button_keys.h"
+#include "platform/gui/behaviours/button_keys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

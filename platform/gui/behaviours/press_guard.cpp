@@ -1,4 +1,4 @@
-#include "platform/gui/press_guard.h"
+#include "platform/gui/behaviours/press_guard.h"
 
 #include <QEvent>
 #include <QFocusEvent>

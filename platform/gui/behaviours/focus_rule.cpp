@@ -1,4 +1,4 @@
-#include "platform/gui/focus_rule.h"
+#include "platform/gui/behaviours/focus_rule.h"
 
 #include <QApplication>
 #include <QHash>
