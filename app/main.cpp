@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/gui/behaviours.h"
 #include "platform/gui/message_box.h"
 #include "shell/launch_directory.h"
 #include "shell/gui/qor_main.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
+    platform::InstallProgramBehaviours(app);
     platform::installMessageBoxes();
     qor::EnterLaunchDirectory();
 

@@ -19,6 +19,7 @@
 #include "bench/figures.h"
 #include "bench/measure.h"
 #include "bench/start_up.h"
+#include "platform/gui/behaviours.h"
 
 namespace {
 
@@ -208,7 +209,11 @@ int runSide(const Options& o) {
         std::fprintf(stderr, "quorlin-bench: no figure %s\n", qPrintable(o.figure));
         return 2;
     }
-    const bench::Side& side = o.side == QLatin1String("bare") ? figures.first().bare : figures.first().real;
+    const bool bare = o.side == QLatin1String("bare");
+    const bench::Side& side = bare ? figures.first().bare : figures.first().real;
+    // The program's side runs with the behaviours its main installs; a plain
+    // Qt program has none.
+    if (!bare) platform::InstallProgramBehaviours(*qApp);
     // One run not counted, so that what the run keeps once it is started is there.
     side.prepare();
     side.run();
@@ -256,6 +261,9 @@ int runAll(const Options& o) {
         return failures ? 1 : 0;
     }
 
+    // Both sides share this process: the program's behaviours, which its
+    // side needs, are there for the bare one too.
+    platform::InstallProgramBehaviours(*qApp);
     const QList<bench::Figure> figures = bench::MakeFigures(world, o.only);
     // One run of each side not counted.
     for (const bench::Figure& f : figures) {

@@ -30,7 +30,7 @@ const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spel
                                                      "Earth_spells", "Mental_spells", "Divine_spells"};
 }  // namespace
 
-Qor_spells::Qor_spells() {
+Qor_spells::Qor_spells() : QorForm(platform::WindowBehaviour::PressesGiveFocusFirst) {
     setWindowTitle(QStringLiteral("Edit Spells"));
 
     // Created in tab order: box and list of each realm, then the buttons.

@@ -69,7 +69,6 @@ void Qor_item::buildButtons() {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), this);
         (*b.button)->setObjectName(QString::fromLatin1(b.name));
         (*b.button)->setGeometry(b.left, layout::ButtonTop, layout::ButtonWidth, layout::ButtonHeight);
-        (*b.button)->setAutoDefault(false);
     }
 }
 

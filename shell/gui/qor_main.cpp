@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "items/item_table.h"
-#include "platform/gui/behaviours/active_when_shown.h"
+#include "platform/gui/behaviours.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"
@@ -54,7 +54,7 @@ Qor_main::Qor_main() {
     setWindowTitle(QStringLiteral("Quorlin - Character Editor"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::activateWhenShown(this);
+    platform::InstallWindowBehaviours(this, platform::WindowBehaviour::ActiveWhenShown);
     setMouseTracking(true);
     setFixedSize(qor::TitleWidth, qor::TitleHeight);
 

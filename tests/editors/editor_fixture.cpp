@@ -1,6 +1,7 @@
 #include "editor_fixture.h"
 
 #include "platform/end_program.h"
+#include "platform/gui/behaviours.h"
 #include "platform/settings_store.h"
 #include "forms/run_state.h"
 #include "saved_game/field_codec.h"
@@ -8,6 +9,7 @@
 #include "settings/settings_values.h"
 
 EditorFixture::EditorFixture() {
+    platform::InstallProgramBehaviours(*qApp);
     platform::setStoreFolder(store_.path());
     platform::setEndProgramHandler([] {});
     qor::SharedWindowState = 0;

@@ -13,6 +13,7 @@
 #include "settings/settings_values.h"
 
 EditorWorld::EditorWorld() {
+    platform::InstallProgramBehaviours(*qApp);
     platform::setStoreFolder(store_.path());
     platform::setEndProgramHandler([] {});
     drives_.addDrive('C');

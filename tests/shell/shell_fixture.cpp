@@ -6,6 +6,7 @@
 
 #include "platform/drives.h"
 #include "platform/end_program.h"
+#include "platform/gui/behaviours.h"
 #include "platform/settings_store.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
@@ -14,6 +15,7 @@
 #include "support/saved_game_builder.h"
 
 ShellFixture::ShellFixture() : drives_(std::make_unique<TempDrives>()) {
+    platform::InstallProgramBehaviours(*qApp);
     platform::setStoreFolder(store_.path());
     platform::setEndProgramHandler([] {});
     drives_->addDrive('C');

@@ -12,7 +12,7 @@
 
 #include "platform/drives.h"
 #include "platform/end_program.h"
-#include "platform/gui/behaviours/focus_rule.h"
+#include "platform/gui/behaviours.h"
 #include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"
 #include "shell/gui/drive_list_box.h"

@@ -81,8 +81,6 @@ QWidget* FocusRule::activeControl() const { return d->last; }
 
 QWidget* FocusRule::focusedControl() const { return d->focusedControl(); }
 
-bool FocusRule::eventFilter(QObject* watched, QEvent* event) { return QObject::eventFilter(watched, event); }
-
 void FocusRule::focusMoved(QWidget* now) {
     // A window that is hidden (closing, or being deleted) has no moves to report.
     if (!d->inWindow(now) || !d->window->isVisible()) return;
