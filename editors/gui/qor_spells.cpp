@@ -9,6 +9,7 @@
 #include "editors/gui/numeric_box_array.h"
 #include "platform/gui/bitmaps.h"
 #include "forms/navigation.h"
+#include "saved_game/field_codec.h"
 #include "settings/settings_values.h"
 
 namespace {
@@ -89,7 +90,7 @@ static int columnWidth(const QListWidget* list) {
     int nearest = WidestColumn;
     for (int k = 1; k <= qor::SpellCount; ++k) {
         const QString before = QStringLiteral("[x] ") + qor::SpellName(k) + qor::SpellSeparator();
-        nearest = std::min(nearest, metrics.horizontalAdvance(before) + 2 * list->frameWidth());
+        nearest = qor::SmallerOf(nearest, metrics.horizontalAdvance(before) + 2 * list->frameWidth());
     }
     return std::max(NarrowestColumn, nearest - 4);
 }

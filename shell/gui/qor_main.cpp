@@ -101,8 +101,9 @@ qor::HotSpot* Qor_main::hotSpot(const char* name, int index) const {
 void Qor_main::Form_Load() {
     twipsPerPixelX_ = platform::TwipsPerPixelX();
     twipsPerPixelY_ = platform::TwipsPerPixelY();
-    ScaleX = twipsPerPixelX_ / 15.0;
-    ScaleY = twipsPerPixelY_ / 15.0;
+    const qor::Scale scale = qor::ScaleFor(twipsPerPixelX_, twipsPerPixelY_);
+    ScaleX = scale.x;
+    ScaleY = scale.y;
     InitScreen();
 
     qor::LoadSettings();
