@@ -202,6 +202,10 @@ const char* const kStartWhat = "start to title painted";
 const char* const kStartBase = "bare window 800 x 579, picture and one label";
 
 int runSide(const Options& o) {
+    // The program's behaviours, as its main installs them. Either side's
+    // process opens the real window once, to take the twin's recipe from it,
+    // so the bare side runs with them too.
+    platform::InstallProgramBehaviours(*qApp);
     bench::BenchWorld world;
     bench::WatchPaints();
     const QList<bench::Figure> figures = bench::MakeFigures(world, {o.figure});
@@ -209,11 +213,7 @@ int runSide(const Options& o) {
         std::fprintf(stderr, "quorlin-bench: no figure %s\n", qPrintable(o.figure));
         return 2;
     }
-    const bool bare = o.side == QLatin1String("bare");
-    const bench::Side& side = bare ? figures.first().bare : figures.first().real;
-    // The program's side runs with the behaviours its main installs; a plain
-    // Qt program has none.
-    if (!bare) platform::InstallProgramBehaviours(*qApp);
+    const bench::Side& side = o.side == QLatin1String("bare") ? figures.first().bare : figures.first().real;
     // One run not counted, so that what the run keeps once it is started is there.
     side.prepare();
     side.run();
