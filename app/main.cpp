@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/window_openers.h"
+#include "platform/gui/behaviours.h"
 #include "platform/gui/message_box.h"
 #include "shell/launch_directory.h"
 #include "shell/gui/qor_main.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
+    platform::InstallProgramBehaviours(app);
     platform::installMessageBoxes();
     qor::EnterLaunchDirectory();
     qor::InstallWindowOpeners();

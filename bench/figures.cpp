@@ -26,7 +26,7 @@
 #include "items/tree/alpha_tree.h"
 #include "platform/drives.h"
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/tree_view.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "shell/gui/qor_main.h"

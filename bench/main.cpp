@@ -19,6 +19,7 @@
 #include "bench/figures.h"
 #include "bench/measure.h"
 #include "bench/start_up.h"
+#include "platform/gui/behaviours.h"
 
 namespace {
 
@@ -201,6 +202,10 @@ const char* const kStartWhat = "start to title painted";
 const char* const kStartBase = "bare window 800 x 579, picture and one label";
 
 int runSide(const Options& o) {
+    // The program's behaviours, as its main installs them. Either side's
+    // process opens the real window once, to take the twin's recipe from it,
+    // so the bare side runs with them too.
+    platform::InstallProgramBehaviours(*qApp);
     bench::BenchWorld world;
     bench::WatchPaints();
     const QList<bench::Figure> figures = bench::MakeFigures(world, {o.figure});
@@ -256,6 +261,9 @@ int runAll(const Options& o) {
         return failures ? 1 : 0;
     }
 
+    // Both sides share this process: the program's behaviours, which its
+    // side needs, are there for the bare one too.
+    platform::InstallProgramBehaviours(*qApp);
     const QList<bench::Figure> figures = bench::MakeFigures(world, o.only);
     // One run of each side not counted.
     for (const bench::Figure& f : figures) {

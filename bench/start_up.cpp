@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/window_openers.h"
+#include "platform/gui/behaviours.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "shell/launch_directory.h"
@@ -77,6 +78,7 @@ int RunStartUp(int argc, char** argv, bool real) {
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setOrganizationName(QStringLiteral("Quorlin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORLIN_VERSION));
+    platform::InstallProgramBehaviours(app);
     platform::installMessageBoxes();
     // No box may wait for a user here.
     platform::setAnswerer([](const QString& text, int) {

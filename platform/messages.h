@@ -25,6 +25,10 @@ using Answerer = std::function<Answer(const QString& text, int style)>;
 // not shown: the answer is the box's default (OK, Yes) and a warning is printed.
 Answer MsgBox(const QString& text, int style);
 
+// The number of boxes MsgBox has shown in this run, answered or not: a
+// control can tell whether a message came between two moments.
+int MessagesShown();
+
 // Installs an answerer; an empty one removes it. Returns the previous one.
 Answerer setAnswerer(Answerer answerer);
 

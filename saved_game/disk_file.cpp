@@ -1,7 +1,6 @@
 #include "saved_game/disk_file.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -10,17 +9,14 @@
 #include <QDir>
 #include <fcntl.h>
 #include <io.h>
-#include <share.h>
 #include <sys/stat.h>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include "saved_game/disk_calls.h"
 
 namespace qor {
 namespace {
@@ -44,23 +40,11 @@ Refusal refusalOf(int error) {
 
 #if defined(Q_OS_WIN)
 std::wstring systemName(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+#endif
 
 int openHandle(const QString& path, int flags, int mode, int* error) {
-    int handle = -1;
-    *error = _wsopen_s(&handle, systemName(path).c_str(), flags | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, mode);
-    return *error == 0 ? handle : -1;
+    return DiskCalls::inUse().open(path, flags, mode, error);
 }
-#else
-int openHandle(const QString& path, int flags, int mode, int* error) {
-    const QByteArray name = QFile::encodeName(path);
-    int handle;
-    do {
-        handle = ::open(name.constData(), flags | O_CLOEXEC | O_NOCTTY, mode);
-    } while (handle < 0 && errno == EINTR);
-    *error = handle < 0 ? errno : 0;
-    return handle;
-}
-#endif
 
 }  // namespace
 
@@ -127,16 +111,10 @@ std::optional<QByteArray> DiskFile::readAt(qint64 offset, qint64 length) const {
     if (!isOpen() || offset < 0 || length < 0) return std::nullopt;
     QByteArray bytes(length, Qt::Uninitialized);
     qint64 got = 0;
-#if defined(Q_OS_WIN)
-    if (_lseeki64(handle_, offset, SEEK_SET) < 0) return std::nullopt;
-#endif
+    DiskCalls& calls = DiskCalls::inUse();
     while (got < length) {
-#if defined(Q_OS_WIN)
-        const int n = _read(handle_, bytes.data() + got, unsigned(std::min<qint64>(length - got, 1 << 30)));
-#else
-        const ssize_t n = ::pread(handle_, bytes.data() + got, size_t(length - got), offset + got);
+        const qint64 n = calls.readAt(handle_, bytes.data() + got, length - got, offset + got);
         if (n < 0 && errno == EINTR) continue;
-#endif
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         got += n;
@@ -149,16 +127,10 @@ qint64 DiskFile::writeAt(qint64 offset, const QByteArray& bytes) {
     if (!isOpen() || offset < 0) return 0;
     const qint64 length = bytes.size();
     qint64 done = 0;
-#if defined(Q_OS_WIN)
-    if (_lseeki64(handle_, offset, SEEK_SET) < 0) return 0;
-#endif
+    DiskCalls& calls = DiskCalls::inUse();
     while (done < length) {
-#if defined(Q_OS_WIN)
-        const int n = _write(handle_, bytes.constData() + done, unsigned(std::min<qint64>(length - done, 1 << 30)));
-#else
-        const ssize_t n = ::pwrite(handle_, bytes.constData() + done, size_t(length - done), offset + done);
+        const qint64 n = calls.writeAt(handle_, bytes.constData() + done, length - done, offset + done);
         if (n < 0 && errno == EINTR) continue;
-#endif
         if (n <= 0) break;
         done += n;
     }
@@ -178,14 +150,7 @@ bool DiskFile::truncate(qint64 length) {
 #endif
 }
 
-bool DiskFile::sync() {
-    if (!isOpen()) return false;
-#if defined(Q_OS_WIN)
-    return _commit(handle_) == 0;
-#else
-    return ::fsync(handle_) == 0;
-#endif
-}
+bool DiskFile::sync() { return isOpen() && DiskCalls::inUse().sync(handle_); }
 
 // On Windows the only attribute that matters, read-only, refuses the save
 // before a new file is made.
@@ -216,15 +181,8 @@ bool DiskFile::close() {
 }
 
 DiskFile::Refusal DiskFile::renameOver(const QString& from, const QString& to) {
-#if defined(Q_OS_WIN)
-    return MoveFileExW(systemName(from).c_str(), systemName(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? Refusal::None
-               : Refusal::Failed;
-#else
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return Refusal::None;
-    return refusalOf(errno);
-#endif
+    const int error = DiskCalls::inUse().rename(from, to);
+    return error == 0 ? Refusal::None : refusalOf(error);
 }
 
 void DiskFile::remove(const QString& path) {

@@ -13,8 +13,6 @@ namespace {
 using Access = DiskFile::Access;
 using Refusal = DiskFile::Refusal;
 
-SavedGameFile::Fault fault = SavedGameFile::Fault::None;
-
 // A file written over in place is read first, to be put back if the write
 // fails. One that another program made far longer than any saved game since
 // the load is not read into memory for that, and is not written over.
@@ -63,11 +61,9 @@ Replaced replaceByNewFile(const QString& target, const QByteArray& data, DiskFil
         return Replaced::Failed;
     };
     if (was && !out.takeAttributes(*was)) return giveUp();
-    const QByteArray toWrite = fault == SavedGameFile::Fault::ShortWrite && !data.isEmpty() ? data.chopped(1) : data;
-    if (out.writeAt(0, toWrite) != data.size()) return giveUp();
-    if (fault == SavedGameFile::Fault::FailedFlush || !out.sync()) return giveUp();
+    if (out.writeAt(0, data) != data.size()) return giveUp();
+    if (!out.sync()) return giveUp();
     if (!out.close()) return giveUp();
-    if (fault == SavedGameFile::Fault::FailedRename) return giveUp();
     old.close();
     const Refusal renamed = DiskFile::renameOver(temporary, target);
     if (renamed == Refusal::None) return Replaced::Done;
@@ -92,15 +88,14 @@ bool writeInPlace(DiskFile& file, const DiskFileStatus& was, const QByteArray& d
     const std::optional<QByteArray> old = file.readAt(0, was.size);
     if (!old || old->size() != was.size) return false;
 
-    const QByteArray toWrite = fault == SavedGameFile::Fault::ShortWrite && !data.isEmpty() ? data.chopped(1) : data;
-    const qint64 written = file.writeAt(0, toWrite);
+    const qint64 written = file.writeAt(0, data);
     bool done = written == data.size();
     bool cut = false;
     if (done && old->size() > data.size()) {
         cut = file.truncate(data.size());
         done = cut;
     }
-    done = done && fault != SavedGameFile::Fault::FailedFlush && file.sync();
+    done = done && file.sync();
     if (done) {
         const std::optional<DiskFileStatus> now = file.status();
         done = now && now->size == data.size();
@@ -124,15 +119,12 @@ bool isAbsolute(const QString& nativePath) {
 SavedGameFile::SavedGameFile(const QString& nativePath)
     : path_(nativePath.isEmpty() || isAbsolute(nativePath) ? nativePath : QFileInfo(nativePath).absoluteFilePath()) {}
 
-void SavedGameFile::setFaultForTests(Fault f) { fault = f; }
-
 std::optional<QByteArray> SavedGameFile::readWhole(qint64 maxLength) const {
-    if (!isOpen() || fault == Fault::RefuseOpen) return std::nullopt;
+    if (!isOpen()) return std::nullopt;
     const DiskFile file = DiskFile::open(path_, Access::ReadWrite);
     const std::optional<DiskFileStatus> s = changeable(file);
     if (!s || s->size > maxLength) return std::nullopt;
     std::optional<QByteArray> bytes = file.readAt(0, s->size);
-    if (bytes && fault == Fault::ShortRead && !bytes->isEmpty()) bytes->chop(1);
     if (!bytes || bytes->size() != s->size) return std::nullopt;
     return bytes;
 }

@@ -63,10 +63,6 @@ public:
     // folder is gone, or any step of the write fails.
     bool writeWhole(const QByteArray& data) const;
 
-    // Failures a test can provoke where the file system would not fail.
-    enum class Fault { None, RefuseOpen, ShortRead, ShortWrite, FailedFlush, FailedRename };
-    static void setFaultForTests(Fault fault);
-
 private:
     QString path_;
 };

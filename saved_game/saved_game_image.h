@@ -51,13 +51,6 @@ bool SavedGameFileOpen();
 // Closes the open file, if any.
 void CloseSavedGameFile();
 
-// The question of a window's close box. Returns true when the window may go
-// on closing (the program then ends); false when a save was asked for and
-// did not happen (it failed, or the user kept a file changed by another
-// program), so the window stays open with the changes. After a successful save it ends the
-// program at once (platform::EndProgram) and returns true.
-bool AskSaveOnClose();
-
 // Start-up state: image and copy empty, PartySize 6, CharacterIndex -1,
 // CharacterOffset 0, no file open.
 void ResetSavedGame();

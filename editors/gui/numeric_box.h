@@ -3,7 +3,7 @@
 // to the box's array instead of typed): right-aligned, "0" until loaded. A
 // click that gives the box the focus leaves its whole text selected, as the
 // box's GotFocus selects it.
-#include "platform/gui/text_box.h"
+#include "platform/gui/controls/text_box.h"
 
 class NumericBox : public platform::TextBox {
     Q_OBJECT

@@ -5,15 +5,12 @@
 
 #include "editors/box_number.h"
 #include "forms/gui/qor_form.h"
-#include "platform/gui/press_guard.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours.h"
 #include "saved_game/check_number.h"
 
-NumericBoxArray::NumericBoxArray(QorForm* form)
-    : QObject(form),
-      form_(form),
-      presses_(new platform::PressGuard(this, [this](QWidget*) { return focusGivenBack(); },
-                                        platform::PressGuard::DoubleClicks::Pass)) {}
+NumericBoxArray::NumericBoxArray(QorForm* form) : QObject(form), form_(form), presses_(form->pressGuard()) {
+    Q_ASSERT_X(presses_, "NumericBoxArray", "an editor's window asks for PressesGiveFocusFirst");
+}
 
 void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done) {
     cancel_ = cancel;
@@ -23,14 +20,11 @@ void NumericBoxArray::setButtons(QAbstractButton* cancel, QAbstractButton* done)
 QPushButton* NumericBoxArray::addButton(const QString& caption, const QString& name, std::function<void()> onClick) {
     auto* button = new QPushButton(caption, form_);
     button->setObjectName(name);
-    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this,
             [this, button, onClick = std::move(onClick)] { clicked(button, onClick); });
     presses_->guard(button);
     return button;
 }
-
-void NumericBoxArray::messageShown() { presses_->messageShown(); }
 
 void NumericBoxArray::clicked(QAbstractButton* button, const std::function<void()>& onClick) {
     // A screen reader's press clicks the button where it stands, with the
@@ -93,9 +87,7 @@ bool NumericBoxArray::check(int index) {
     Box& entry = boxes_[index];
     NumericBox* b = entry.box;
     const qor::CheckResult result = qor::CheckNumber(qor::ValueBeforeEdit, b->text(), entry.upper, entry.lower);
-    // CheckNumber shows a message exactly when it refuses the entry.
     const bool accepted = qor::EntryAccepted;
-    if (!accepted) presses_->messageShown();
     b->setText(result.text);
     if (accepted) entry.unchecked = false;
     if (result.refocus) b->setFocus(Qt::OtherFocusReason);
@@ -128,11 +120,4 @@ void NumericBoxArray::standardLostFocus(int index) {
     carriageReturnRule(index);
     if (leavingForCancel()) return;
     check(index);
-}
-
-bool NumericBoxArray::focusGivenBack() const {
-    QWidget* focus = form_->focusWidget();
-    for (const Box& b : boxes_)
-        if (b.box == focus) return true;
-    return false;
 }

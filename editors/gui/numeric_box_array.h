@@ -31,6 +31,8 @@ class PressGuard;
 class NumericBoxArray : public QObject {
     Q_OBJECT
 public:
+    // `form` asks for PressesGiveFocusFirst (platform/gui/behaviours.h): its
+    // buttons are guarded by the window's press guard.
     explicit NumericBoxArray(QorForm* form);
     // cancel: the button on whose way no entry is checked; done: where Enter
     // in the last box goes, and whose click first checks the entries left
@@ -70,12 +72,6 @@ public:
     // back in that box, and returns false.
     bool checkEntriesLeftUnchecked();
 
-    // True when the focus went back to a box whose entry was refused. A
-    // button that took the focus from that box then does not run its click.
-    bool focusGivenBack() const;
-    // For a message an editor shows itself while a box loses the focus.
-    void messageShown();
-
 private:
     struct Box {
         NumericBox* box;
@@ -98,6 +94,7 @@ private:
     QPointer<QAbstractButton> cancel_;
     QPointer<QAbstractButton> done_;
     QList<Box> boxes_;
-    // The buttons' presses, which the messages shown by the checks stop.
+    // The window's guard of the buttons' presses, which the messages shown
+    // by the checks stop.
     platform::PressGuard* presses_;
 };

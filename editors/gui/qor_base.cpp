@@ -9,7 +9,7 @@
 #include "forms/gui/click_label.h"
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours.h"
 #include "platform/messages.h"
 #include "forms/gui/window_registry.h"
 #include "saved_game/check_number.h"
@@ -26,7 +26,7 @@ constexpr int RightBoxX = 548;
 constexpr int BoxHeight = 23;
 }  // namespace
 
-Qor_base::Qor_base() {
+Qor_base::Qor_base() : QorForm(platform::WindowBehaviour::PressesGiveFocusFirst) {
     setWindowTitle(QStringLiteral("Edit Base Statistics"));
     setFixedSize(680, 560);
 
@@ -146,7 +146,6 @@ void Qor_base::totalRule(bool afterEnter) {
         return;
     }
     platform::MsgBox(qor::TotalLimitMessage(), platform::StyleInformation);
-    boxes_->messageShown();
     boxes_->box(qor::BoxIncrease)->setText(qor::NumberText(qor::ValueBeforeEdit, true));
     if (afterEnter) qor::EntryAccepted = false;
 }

@@ -7,7 +7,7 @@
 #include "editors/gui/gem.h"
 #include "editors/gui/numeric_box_array.h"
 #include "editors/box_number.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours.h"
 #include "platform/messages.h"
 #include "forms/gui/window_registry.h"
 #include "forms/run_state.h"
@@ -30,7 +30,7 @@ const QString MaximizeWarning = QStringLiteral(
     "Consult the documentation section on Skills for more information");
 }  // namespace
 
-Qor_skills::Qor_skills() {
+Qor_skills::Qor_skills() : QorForm(platform::WindowBehaviour::PressesGiveFocusFirst) {
     setWindowTitle(QStringLiteral("Edit Skills"));
     // Low enough to stand whole, title bar and borders included, on an 800 x
     // 600 screen.

@@ -9,6 +9,7 @@
 #include "editors/gui/numeric_box_array.h"
 #include "platform/gui/bitmaps.h"
 #include "forms/gui/window_registry.h"
+#include "saved_game/field_codec.h"
 #include "settings/settings_values.h"
 
 namespace {
@@ -30,7 +31,7 @@ const char* const ListNames[qor::SpellRealmCount] = {"Fire_spells",  "Water_spel
                                                      "Earth_spells", "Mental_spells", "Divine_spells"};
 }  // namespace
 
-Qor_spells::Qor_spells() {
+Qor_spells::Qor_spells() : QorForm(platform::WindowBehaviour::PressesGiveFocusFirst) {
     setWindowTitle(QStringLiteral("Edit Spells"));
 
     // Created in tab order: box and list of each realm, then the buttons.
@@ -89,7 +90,7 @@ static int columnWidth(const QListWidget* list) {
     int nearest = WidestColumn;
     for (int k = 1; k <= qor::SpellCount; ++k) {
         const QString before = QStringLiteral("[x] ") + qor::SpellName(k) + qor::SpellSeparator();
-        nearest = std::min(nearest, metrics.horizontalAdvance(before) + 2 * list->frameWidth());
+        nearest = qor::SmallerOf(nearest, metrics.horizontalAdvance(before) + 2 * list->frameWidth());
     }
     return std::max(NarrowestColumn, nearest - 4);
 }

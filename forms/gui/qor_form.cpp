@@ -2,13 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QPalette>
 
-#include "platform/gui/active_when_shown.h"
-#include "platform/gui/alt_letters.h"
-#include "platform/gui/button_keys.h"
+#include "forms/ask_save_on_close.h"
 #include "forms/run_state.h"
-#include "saved_game/saved_game_image.h"
 
 namespace qor {
 RunPicture BackgroundPicture;
@@ -23,18 +19,15 @@ const bool resetRegistered = AddRunReset(ResetWindowsState);
 }  // namespace
 }  // namespace qor
 
-QorForm::QorForm(QWidget* parent) : QWidget(parent), focusRule_(new platform::FocusRule(this)) {
+namespace {
+// What every window of the program has.
+constexpr platform::WindowBehaviours EveryWindow = platform::WindowBehaviour::ActiveWhenShown |
+                                                   platform::WindowBehaviour::GreyDisabledText |
+                                                   platform::WindowBehaviour::FocusEvents;
+}  // namespace
+
+QorForm::QorForm(platform::WindowBehaviours own) : behaviours_(platform::InstallWindowBehaviours(this, EveryWindow | own)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    new platform::ButtonKeys(this);
-    platform::activateWhenShown(this);
-    platform::keepAltLettersOutOfTextBoxes();
-    // Disabled text in the grey that Windows uses for it: the style's own
-    // light grey vanishes on the grey background picture.
-    QPalette pal = palette();
-    const QColor grayText(0x80, 0x80, 0x80);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(QPalette::Disabled, role, grayText);
-    setPalette(pal);
 }
 
 QorForm::~QorForm() = default;

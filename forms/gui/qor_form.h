@@ -6,10 +6,15 @@
 // shows the next window, then unloads the current one with Unload(), which asks
 // nothing. Only the user's own close command (the close box) runs QueryUnload,
 // whose default is the saved-game question of AskSaveOnClose.
+//
+// Every window is active when shown, draws disabled text in Windows' grey
+// and raises GotFocus and LostFocus; a window names at its construction what
+// it needs beyond that (platform/gui/behaviours.h).
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include "platform/gui/focus_rule.h"
+
+#include "platform/gui/behaviours.h"
 
 namespace qor {
 // A picture shared for the whole run. A QPixmap may not be made before the
@@ -42,7 +47,8 @@ extern QPointer<QWidget> SettingsCaller;
 class QorForm : public QWidget {
     Q_OBJECT
 public:
-    explicit QorForm(QWidget* parent = nullptr);
+    // `own`: the behaviours this window asks for beyond every window's.
+    explicit QorForm(platform::WindowBehaviours own = {});
     ~QorForm() override;
 
     virtual void Form_Load() {}
@@ -57,7 +63,9 @@ public:
     // Shows the window in the given state (0 normal, 1 minimized, 2 maximized).
     void showInState(int state);
 
-    platform::FocusRule& focusRule() { return *focusRule_; }
+    platform::FocusRule& focusRule() { return *behaviours_.focusRule; }
+    // The guard of the presses, when the window asked for one; null otherwise.
+    platform::PressGuard* pressGuard() const { return behaviours_.presses; }
 
     // Sets the window caption to show exactly this text. A plain window title
     // treats "[*]" as the place of the modified mark and drops it, which would
@@ -77,7 +85,7 @@ protected:
     void setPaintsBackground(bool on) { paintsBackground_ = on; }
 
 private:
-    platform::FocusRule* focusRule_;
+    platform::WindowBehaviourParts behaviours_;
     bool unloading_ = false;
     bool paintsBackground_ = true;
 };

@@ -8,7 +8,7 @@
 #include "items/item_description.h"
 #include "items/item_editor_layout.h"
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/frame_caption.h"
+#include "platform/gui/controls/frame_caption.h"
 
 namespace layout = qor::item_editor_layout;
 

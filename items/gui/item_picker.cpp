@@ -8,10 +8,10 @@
 #include "items/lists/gui/category_fill.h"
 #include "items/tree/alpha_tree.h"
 #include "items/tree/gui/alpha_tree_fill.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/sorted_list.h"
-#include "platform/gui/tab_strip.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/sorted_list.h"
+#include "platform/gui/controls/tab_strip.h"
+#include "platform/gui/controls/tree_view.h"
 
 namespace layout = qor::item_editor_layout;
 

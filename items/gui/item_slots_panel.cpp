@@ -7,7 +7,7 @@
 #include "items/item_picture.h"
 #include "items/item_slot.h"
 #include "platform/gui/bitmaps.h"
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 
 namespace layout = qor::item_editor_layout;
 

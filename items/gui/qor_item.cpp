@@ -13,7 +13,11 @@
 #include "items/item_editor_layout.h"
 #include "items/scenario_database.h"
 #include "items/tree/alpha_tree.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/frame_caption.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/sorted_list.h"
+#include "platform/gui/controls/tab_strip.h"
+#include "platform/gui/controls/tree_view.h"
 #include "platform/gui/wait_enabled.h"
 #include "platform/messages.h"
 #include "forms/gui/window_placement.h"
@@ -67,7 +71,6 @@ void Qor_item::buildButtons() {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), this);
         (*b.button)->setObjectName(QString::fromLatin1(b.name));
         (*b.button)->setGeometry(b.left, layout::ButtonTop, layout::ButtonWidth, layout::ButtonHeight);
-        (*b.button)->setAutoDefault(false);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "platform/gui/never_minimized.h"
+#include "platform/gui/behaviours/never_minimized.h"
 #include "platform/messages.h"
 
 namespace platform {

@@ -94,7 +94,6 @@ Qor_choose_char::Qor_choose_char() {
         SelectArea[k]->setObjectName(QStringLiteral("SelectArea_%1").arg(k));
         SelectArea[k]->setGeometry(18 + k * (buttonWidth + gap), kHeight - kButtonHeight - 10, buttonWidth,
                                    kButtonHeight);
-        SelectArea[k]->setAutoDefault(false);
         connect(SelectArea[k], &QPushButton::clicked, this, [this, k] { SelectArea_Click(k); });
     }
 }

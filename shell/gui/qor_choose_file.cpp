@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "platform/drives.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"
@@ -30,7 +30,6 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(430, y, 150, 30);
-    b->setAutoDefault(false);
     return b;
 }
 

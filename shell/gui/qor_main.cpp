@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "items/item_table.h"
-#include "platform/gui/active_when_shown.h"
+#include "platform/gui/behaviours.h"
 #include "platform/gui/bitmaps.h"
 #include "platform/gui/screen_metrics.h"
 #include "platform/messages.h"
@@ -54,7 +54,7 @@ Qor_main::Qor_main() {
     setWindowTitle(QStringLiteral("Quorlin - Character Editor"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::activateWhenShown(this);
+    platform::InstallWindowBehaviours(this, platform::WindowBehaviour::ActiveWhenShown);
     setMouseTracking(true);
     setFixedSize(qor::TitleWidth, qor::TitleHeight);
 
@@ -104,8 +104,9 @@ void Qor_main::Form_Load() {
     qor::ResetRun();
     twipsPerPixelX_ = platform::TwipsPerPixelX();
     twipsPerPixelY_ = platform::TwipsPerPixelY();
-    ScaleX = twipsPerPixelX_ / 15.0;
-    ScaleY = twipsPerPixelY_ / 15.0;
+    const qor::Scale scale = qor::ScaleFor(twipsPerPixelX_, twipsPerPixelY_);
+    ScaleX = scale.x;
+    ScaleY = scale.y;
     InitScreen();
 
     qor::LoadSettings();

@@ -7,12 +7,10 @@
 #include <QTabBar>
 #include <cmath>
 
-#include "platform/gui/never_minimized.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/press_guard.h"
-#include "platform/gui/program_focus.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/behaviours.h"
 #include "platform/gui/screen_metrics.h"
-#include "platform/gui/tab_strip.h"
+#include "platform/gui/controls/tab_strip.h"
 #include "platform/messages.h"
 #include "forms/run_state.h"
 #include "saved_game/check_number.h"
@@ -53,14 +51,14 @@ int CentredEdge(int screenPixels, int offsetPixels, double twipsPerPixel) {
 
 }  // namespace
 
+// Its opener waits disabled: a window manager's minimize would hide it. A
+// press, or an access key, moves the focus first (see the guarded controls
+// below).
 Qor_settings::Qor_settings()
-    : presses_(new platform::PressGuard(
-          this, [this](QWidget* control) { return focusTurnedAway(control); },
-          platform::PressGuard::DoubleClicks::Guard)) {
+    : QorForm(platform::WindowBehaviour::NeverMinimized | platform::WindowBehaviour::DoubleClicksGiveFocusFirst),
+      presses_(pressGuard()) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Change Settings"));
-    // Its opener waits disabled: a window manager's minimize would hide it.
-    platform::keepFromMinimizing(this);
     setFixedSize(kWidth, kHeight);
 
     ts_Settings = new platform::TabStrip(this);
@@ -130,7 +128,6 @@ Qor_settings::Qor_settings()
     Setting_change = new QPushButton(QStringLiteral("&Done"), this);
     Setting_change->setObjectName(QStringLiteral("Setting_change"));
     Setting_change->setGeometry(kDone);
-    Setting_change->setAutoDefault(false);
 
     connect(ts_Settings, &platform::TabStrip::Click, this, &Qor_settings::ts_Settings_Click);
     for (int i = 0; i < 3; ++i) {
@@ -266,8 +263,6 @@ void Qor_settings::Qty_GotFocus() {
 
 bool Qor_settings::CheckQty() {
     const qor::CheckResult result = qor::CheckNumber(qor::ValueBeforeEdit, Qty->text(), 6, 1);
-    // CheckNumber shows a message exactly when it refuses the entry.
-    if (!qor::EntryAccepted) presses_->messageShown();
     Qty->setBoxText(result.text);
     if (result.refocus) Qty->setFocus(Qt::OtherFocusReason);
     return qor::EntryAccepted;
@@ -302,7 +297,6 @@ void Qor_settings::PathtoQor_LostFocus() {
     PathtoQor->setBoxText(directory);
     if (directory.isEmpty()) return;
     if (qor::TestGameDirectory(directory)) return;
-    presses_->messageShown();
     platform::MsgBox(kPathRefused, platform::StyleExclamation);
 }
 
@@ -347,9 +341,4 @@ void Qor_settings::ReleaseCaller() {
     if (!caller) return;
     caller->setEnabled(true);
     caller->activateWindow();
-}
-
-bool Qor_settings::focusTurnedAway(QWidget* control) const {
-    QWidget* focus = focusWidget();
-    return focus != control && !(focus && control->isAncestorOf(focus));
 }

@@ -77,10 +77,6 @@ private:
 
     // CheckNumber for Qty; true when accepted.
     bool CheckQty();
-    // Whether the focus, on the way to a control that a press or an access
-    // key moved it to, was sent elsewhere than the control or its insides.
-    bool focusTurnedAway(QWidget* control) const;
-
     // The presses and access keys that the box being left can stop.
     platform::PressGuard* presses_;
     bool released_ = false;

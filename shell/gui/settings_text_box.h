@@ -5,7 +5,7 @@
 // the dialog's GotFocus selects from the caret to the end, so after a click
 // that is from where the click put the caret; entering by Tab keeps the
 // caret where it was.
-#include "platform/gui/text_box.h"
+#include "platform/gui/controls/text_box.h"
 
 namespace qor {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "items/gui/qor_item.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/sorted_list.h"
-#include "platform/gui/tab_strip.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/sorted_list.h"
+#include "platform/gui/controls/tab_strip.h"
+#include "platform/gui/controls/tree_view.h"
 
 namespace actions {
 // A move as the window system reports it: to the window, which hands it to

@@ -12,10 +12,10 @@
 #include "items/item_table.h"
 #include "items/lists/category_lists.h"
 #include "items/tree/alpha_tree.h"
-#include "platform/gui/option_button.h"
-#include "platform/gui/sorted_list.h"
-#include "platform/gui/tab_strip.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/option_button.h"
+#include "platform/gui/controls/sorted_list.h"
+#include "platform/gui/controls/tab_strip.h"
+#include "platform/gui/controls/tree_view.h"
 #include "support/gui/show_active.h"
 
 namespace layout = qor::item_editor_layout;

@@ -9,7 +9,7 @@
 #include "editor_world.h"
 #include "items/gui/item_slots_panel.h"
 #include "items/item_editor_layout.h"
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 #include "support/gui/show_active.h"
 #include "support/scripted_answers.h"
 

@@ -4,7 +4,7 @@
 
 #include "support/gui/show_active.h"
 
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 
 using platform::OptionButton;
 

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "platform/gui/sorted_list.h"
+#include "platform/gui/controls/sorted_list.h"
 
 using platform::SortedList;
 

@@ -2,7 +2,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "platform/gui/tab_strip.h"
+#include "platform/gui/controls/tab_strip.h"
 
 using platform::TabStrip;
 

@@ -3,7 +3,7 @@
 
 #include "support/gui/show_active.h"
 
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/tree_view.h"
 
 using platform::TreeView;
 

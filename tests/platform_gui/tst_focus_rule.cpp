@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/gui/focus_rule.h"
+#include "platform/gui/behaviours/focus_rule.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "real_box.h"

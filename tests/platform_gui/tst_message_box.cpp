@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/gui/behaviours.h"
 #include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "real_box.h"
@@ -24,6 +25,9 @@ class TestMessageBox : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        // The boxes among the program's behaviours, which leave a dialog's
+        // own keys alone.
+        platform::InstallProgramBehaviours(*qApp);
         platform::installMessageBoxes();
         previous_ = platform::setAnswerer(nullptr);
     }

@@ -1,8 +1,10 @@
 // Loading, saving and the close-box question, with their failures.
 #include <QDir>
+#include <optional>
 #include <QFile>
 #include <QTest>
 
+#include "forms/ask_save_on_close.h"
 #include "platform/end_program.h"
 #include "game_folder.h"
 #include "saved_game/character_record.h"
@@ -10,12 +12,13 @@
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_file.h"
 #include "saved_game/saved_game_image.h"
+#include "support/faulty_disk.h"
 #include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
 
 using platform::Answer;
-using Fault = qor::SavedGameFile::Fault;
+using Fault = FaultyDisk::Fault;
 
 namespace record = qor::record;
 
@@ -53,7 +56,6 @@ private Q_SLOTS:
         platform::setEndProgramHandler([] {});
     }
     void cleanup() {
-        qor::SavedGameFile::setFaultForTests(Fault::None);
         qor::ResetSavedGame();
         platform::setEndProgramHandler({});
     }
@@ -125,7 +127,7 @@ private Q_SLOTS:
     void failedLoadKeepsThePreviousGame_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");       // the second file; empty: none written
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("fault");              // a FaultyDisk::Fault, or -1 for none
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<int>>("answers");     // of the party questions, in order
 
@@ -133,7 +135,7 @@ private Q_SLOTS:
         SavedGameBuilder noMember(4000, 6);
         noMember.setCandidateName(1, ".");
         const QList<int> none;
-        const int ok = int(Fault::None);
+        const int ok = -1;
         QTest::newRow("missing file") << "MISSING.SGM" << QByteArray() << ok << QStringList{OpenError} << none;
         QTest::newRow("32,768 bytes") << "BIG.SGM" << SavedGameBuilder(32768, 6).bytes() << ok
                                       << QStringList{OpenError} << none;
@@ -169,8 +171,9 @@ private Q_SLOTS:
         qor::PutBytes(QByteArray(1, 'Q'), record::BaseStatistics.at(2), 1);
         const QByteArray edited = qor::SavedGameImage;
 
-        qor::SavedGameFile::setFaultForTests(Fault(fault));
         {
+            std::optional<FaultyDisk> disk;
+            if (fault >= 0) disk.emplace(Fault(fault));
             ScriptedAnswers boxes;
             for (const QString& m : messages) {
                 const bool question = m.startsWith(QLatin1String(" It appears"));
@@ -178,7 +181,6 @@ private Q_SLOTS:
             }
             QVERIFY(!qor::Fileloaded(name));
         }
-        qor::SavedGameFile::setFaultForTests(Fault::None);
 
         QCOMPARE(qor::SavedGameImage, edited);
         QCOMPARE(qor::SavedGameImageAtLoad, game.bytes());
@@ -198,7 +200,7 @@ private Q_SLOTS:
     void failedSaveChangesNothing_data() {
         QTest::addColumn<int>("fault");
         QTest::newRow("short write") << int(Fault::ShortWrite);
-        QTest::newRow("failed flush") << int(Fault::FailedFlush);
+        QTest::newRow("failed flush") << int(Fault::FailedSync);
         QTest::newRow("failed rename") << int(Fault::FailedRename);
     }
     void failedSaveChangesNothing() {
@@ -211,8 +213,8 @@ private Q_SLOTS:
         const QByteArray edited = qor::SavedGameImage;
         const FolderContents before = folderContents(folder.nativePath(QString()));
 
-        qor::SavedGameFile::setFaultForTests(Fault(fault));
         {
+            FaultyDisk disk{Fault(fault)};
             ScriptedAnswers boxes;
             boxes.expect(SaveError, 16);
             QVERIFY(!qor::WriteSavedGame());
@@ -224,7 +226,6 @@ private Q_SLOTS:
         QVERIFY(qor::ImageChanged());
         QVERIFY(qor::SavedGameFileOpen());
 
-        qor::SavedGameFile::setFaultForTests(Fault::None);
         QVERIFY(qor::WriteSavedGame());
         QVERIFY(!qor::ImageChanged());
         QCOMPARE(folder.read("GAME1.SGM"), edited);
@@ -277,7 +278,8 @@ private Q_SLOTS:
         if (edit) qor::PutBytes(QByteArray(1, 'X'), record::SkillLevels.at(0), 1);
         const QByteArray edited = qor::SavedGameImage;
         if (saveFirst) QVERIFY(qor::WriteSavedGame());
-        if (writeFails) qor::SavedGameFile::setFaultForTests(Fault::FailedFlush);
+        std::optional<FaultyDisk> disk;
+        if (writeFails) disk.emplace(Fault::FailedSync);
 
         ScriptedAnswers boxes;
         if (answer) boxes.expect(SaveQuestion, 52, Answer(answer));

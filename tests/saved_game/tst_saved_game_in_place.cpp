@@ -19,10 +19,9 @@
 #include "loaded_game.h"
 #include "saved_game/saved_game_file.h"
 #include "saved_game/saved_game_image.h"
+#include "support/faulty_disk.h"
 #include "support/restricted_folder.h"
 #include "support/scripted_answers.h"
-
-using Fault = qor::SavedGameFile::Fault;
 
 namespace {
 
@@ -253,8 +252,8 @@ private Q_SLOTS:
             const auto undo = qScopeGuard([&] {
                 ::setrlimit(RLIMIT_FSIZE, &old);
                 std::signal(SIGXFSZ, previous);
-                qor::SavedGameFile::setFaultForTests(Fault::None);
             });
+            std::optional<FaultyDisk> disk;
             if (failure == "file size limit") {
                 // Gold lies at bytes 4,437 to 4,440, Level at 4,453: the write
                 // stops between the two edits.
@@ -262,7 +261,7 @@ private Q_SLOTS:
                 cut.rlim_cur = 4445;
                 QCOMPARE(::setrlimit(RLIMIT_FSIZE, &cut), 0);
             } else {
-                qor::SavedGameFile::setFaultForTests(failure == "short write" ? Fault::ShortWrite : Fault::FailedFlush);
+                disk.emplace(failure == "short write" ? FaultyDisk::Fault::ShortWrite : FaultyDisk::Fault::FailedSync);
             }
             ScriptedAnswers boxes;
             boxes.expect(SaveError, 16);

@@ -12,7 +12,7 @@
 
 #include "platform/drives.h"
 #include "platform/end_program.h"
-#include "platform/gui/focus_rule.h"
+#include "platform/gui/behaviours.h"
 #include "platform/settings_store.h"
 #include "shell/gui/dir_list_box.h"
 #include "shell/gui/drive_list_box.h"
@@ -26,6 +26,7 @@
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
 #include "shell_fixture.h"
+#include "support/faulty_disk.h"
 #include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
 #include "support/scripted_answers.h"
@@ -496,11 +497,12 @@ void TestQorChooseFile::saveFails() {
     ShellFixture f;
     Qor_choose_file* w = chooserWithChanges(f, 1);
     const QByteArray before = f.fileBytes("SAVES/BBB.SGM");
-    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
-    ScriptedAnswers boxes;
-    boxes.expect("Error saving changes to SAVE GAME file", 16);
-    QTest::mouseClick(w->Save, Qt::LeftButton);
-    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::None);
+    {
+        FaultyDisk disk(FaultyDisk::Fault::ShortWrite);
+        ScriptedAnswers boxes;
+        boxes.expect("Error saving changes to SAVE GAME file", 16);
+        QTest::mouseClick(w->Save, Qt::LeftButton);
+    }
     QVERIFY(w->Save->isEnabled());
     QVERIFY(w->SaveExit->isEnabled());
     QCOMPARE(qor::LoadedFileIndex, 1);
@@ -528,13 +530,12 @@ void TestQorChooseFile::saveAndExit() {
 void TestQorChooseFile::saveAndExitFailsStays() {
     ShellFixture f;
     Qor_choose_file* w = chooserWithChanges(f, 1);
-    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::ShortWrite);
     {
+        FaultyDisk disk(FaultyDisk::Fault::ShortWrite);
         ScriptedAnswers boxes;
         boxes.expect("Error saving changes to SAVE GAME file", 16);
         QTest::mouseClick(w->SaveExit, Qt::LeftButton);
     }
-    qor::SavedGameFile::setFaultForTests(qor::SavedGameFile::Fault::None);
     QCOMPARE(ShellFixture::openWindow<Qor_choose_file>(), w);
     QVERIFY(qor::ImageChanged());
     QCOMPARE(qor::ReadSetting("FileSpec", "none"), QStringLiteral("none"));

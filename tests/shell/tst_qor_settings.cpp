@@ -16,13 +16,13 @@
 #include "item_editor/editor_actions.h"
 #include "item_editor/editor_world.h"
 #include "items/gui/qor_item.h"
-#include "platform/gui/tree_view.h"
-#include "platform/gui/sorted_list.h"
+#include "platform/gui/controls/tree_view.h"
+#include "platform/gui/controls/sorted_list.h"
 #include "forms/gui/qor_form.h"
 #include "platform/end_program.h"
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 #include "platform/gui/screen_metrics.h"
-#include "platform/gui/tab_strip.h"
+#include "platform/gui/controls/tab_strip.h"
 #include "saved_game/check_number.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
@@ -349,7 +349,9 @@ void TestQorSettings::accessKeysOfTheFrameInFront() {
 
 void TestQorSettings::amountChecks_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("leave");   // "enter", "path tab", "done" or an access key
+    // "enter", "path tab", "done", "double click on done", "press" (a screen
+    // reader's) or an access key
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("shown");   // the box afterwards
@@ -360,6 +362,10 @@ void TestQorSettings::amountChecks_data() {
                                          << false;
     QTest::newRow("0, leaving by Done") << "0" << "done" << "The lower limit for this field is 1" << 64 << "37"
                                         << false;
+    // The double click's own press is stopped as the first press was: one
+    // message, and Done does not act (nor check the box again).
+    QTest::newRow("0, a double click on Done") << "0" << "double click on done" << "The lower limit for this field is 1"
+                                               << 64 << "37" << false;
     QTest::newRow("0, leaving by Done's access key") << "0" << "alt+d" << "The lower limit for this field is 1" << 64
                                                      << "37" << false;
     QTest::newRow("0, Done pressed by a screen reader") << "0" << "press" << "The lower limit for this field is 1"
@@ -398,6 +404,10 @@ void TestQorSettings::amountChecks() {
     else if (leave == "path tab") clickTab(d, 5);
     else if (leave == "press") d->Setting_change->click();
     else if (leave == "alt+d") QTest::keyClick(d->Qty, Qt::Key_D, Qt::AltModifier);
+    else if (leave == "double click on done") {
+        QTest::mouseDClick(d->Setting_change, Qt::LeftButton);
+        QTest::mouseRelease(d->Setting_change, Qt::LeftButton);
+    }
     else QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QVERIFY(boxes.allShown());
 

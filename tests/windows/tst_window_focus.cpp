@@ -16,7 +16,7 @@
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
 #include "item_editor/editor_world.h"
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 #include "platform/messages.h"
 #include "saved_game/saved_game_image.h"
 #include "shell/gui/file_list_box.h"

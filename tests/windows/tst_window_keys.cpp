@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "every_window.h"
 #include "forms/gui/qor_form.h"
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void cleanup() { EditorWorld::closeAllForms(); }
     void focusedButtonAnswersEnterAndSpace_data();
     void focusedButtonAnswersEnterAndSpace();
+    void heldEnterPressesOnce_data();
     void heldEnterPressesOnce();
     void enterElsewhereIsNoPress();
     void altLetterIsNoTyping_data();
@@ -116,26 +119,84 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace() {
     }
 }
 
-// A held key repeats its press: the window that the first press opened
-// must not take the repeats as presses of its own buttons.
+// A held key repeats its press: the button's action runs once, and neither
+// the button nor the window that the first press opened takes the repeats as
+// presses of its buttons.
+void TstWindowKeys::heldEnterPressesOnce_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");   // with style 64 or 48, or empty for none
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("after");     // the one window open afterwards, empty for none
+    const QString help = QStringLiteral(
+        "Select the item to change (on the right)\n\nThen double click the item to replace it with (on the left)");
+    const QString maximize = QStringLiteral(
+        "Setting all values to 100 may cause you problems later on;\n"
+        "Consult the documentation section on Skills for more information");
+    QTest::newRow("file chooser Continue") << every_window::FileChooser << "OK_Main"
+                                           << "You must first select a file" << 64 << "Qor_choose_file";
+    QTest::newRow("file chooser Exit") << every_window::FileChooser << "Quit" << QString() << 0 << QString();
+    QTest::newRow("chooser Skills, to the skills editor")
+        << every_window::CharacterChooser << "SelectArea_1" << QString() << 0 << "Qor_skills";
+    QTest::newRow("item editor Help") << every_window::ItemEditor << "Help" << help << 64 << "Qor_item";
+    QTest::newRow("base Done, to the chooser") << every_window::BaseEditor << "BASE_OK" << QString() << 0
+                                                << "Qor_choose_char";
+    QTest::newRow("skills Maximize") << every_window::SkillsEditor << "Skills_Maximize" << maximize << 48
+                                     << "Qor_skills";
+    QTest::newRow("spells Select All") << every_window::SpellsEditor << "SelectAll" << QString() << 0 << "Qor_spells";
+    QTest::newRow("settings Done, to the file chooser")
+        << every_window::SettingsDialog << "Setting_change" << QString() << 0 << "Qor_choose_file";
+}
+
 void TstWindowKeys::heldEnterPressesOnce() {
+    QFETCH(Window, window);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(int, style);
+    QFETCH(QString, after);
+
     EditorWorld world;
     every_window::install(world);
-    QorForm* form = every_window::open(every_window::ItemEditor);
+    qor::MaximizeWarned = false;
+    QorForm* form = every_window::open(window);
     QVERIFY(form);
-    auto* help = form->findChild<QPushButton*>(QStringLiteral("Help"));
-    help->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(help, &QAbstractButton::clicked);
+    auto* pressed = form->findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    pressed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
     ScriptedAnswers boxes;
-    boxes.expect(QStringLiteral("Select the item to change (on the right)\n\n"
-                                "Then double click the item to replace it with (on the left)"),
-                 64);
-    QTest::keyPress(help, Qt::Key_Return);
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(help, &repeat);
-    QTest::keyRelease(help, Qt::Key_Return);
+    if (!message.isEmpty()) boxes.expect(message, style);
+
+    QTest::keyPress(pressed, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(clicks.count(), 1);
+    // Every button of every window from here on, the one pressed among them
+    // while it is there.
+    std::vector<std::unique_ptr<QSignalSpy>> others;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QPushButton* b : top->findChildren<QPushButton*>())
+            if (b != pressed) others.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(focus, &held);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyRelease(focus, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(clicks.count(), 1);
+    for (const auto& spy : others) QCOMPARE(spy->count(), 0);
     QVERIFY(boxes.allShown());
+    QWidget* open = every_window::onlyOpenWindow();
+    if (after.isEmpty()) {
+        QVERIFY(!open);
+    } else {
+        QVERIFY(open);
+        QCOMPARE(QString::fromLatin1(open->metaObject()->className()), after);
+    }
 }
 
 // Enter in a control that is no push button is that control's own key.

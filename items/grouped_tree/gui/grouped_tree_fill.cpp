@@ -3,7 +3,7 @@
 #include "items/item_slot.h"
 #include "items/item_table.h"
 #include "items/tree/alpha_tree.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/tree_view.h"
 
 namespace qor {
 

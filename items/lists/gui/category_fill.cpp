@@ -1,6 +1,6 @@
 #include "items/lists/gui/category_fill.h"
 
-#include "platform/gui/sorted_list.h"
+#include "platform/gui/controls/sorted_list.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #include "items/tree/gui/alpha_tree_fill.h"
 
 #include "items/tree/alpha_tree.h"
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/tree_view.h"
 
 namespace qor {
 

@@ -7,6 +7,7 @@
 #include "forms/run_state.h"
 #include "items/item_table.h"
 #include "platform/end_program.h"
+#include "platform/gui/behaviours.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -25,6 +26,8 @@ void FillItemTable() {
 }  // namespace
 
 WindowFixture::WindowFixture() {
+    // Before any window is built: the program installs them so at its start.
+    platform::InstallProgramBehaviours(*qApp);
     platform::setStoreFolder(store_.path());
     platform::setEndProgramHandler([] {});
     qor::ResetRun();

@@ -1,4 +1,4 @@
-#include "platform/gui/text_box.h"
+#include "platform/gui/controls/text_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

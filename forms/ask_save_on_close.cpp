@@ -1,3 +1,5 @@
+#include "forms/ask_save_on_close.h"
+
 #include "platform/end_program.h"
 #include "platform/messages.h"
 #include "saved_game/saved_game_image.h"

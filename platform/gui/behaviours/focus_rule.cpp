@@ -1,4 +1,4 @@
-#include "platform/gui/focus_rule.h"
+#include "platform/gui/behaviours/focus_rule.h"
 
 #include <QApplication>
 #include <QHash>
@@ -80,8 +80,6 @@ void FocusRule::onLostFocus(QWidget* control, std::function<void()> handler) {
 QWidget* FocusRule::activeControl() const { return d->last; }
 
 QWidget* FocusRule::focusedControl() const { return d->focusedControl(); }
-
-bool FocusRule::eventFilter(QObject* watched, QEvent* event) { return QObject::eventFilter(watched, event); }
 
 void FocusRule::focusMoved(QWidget* now) {
     // A window that is hidden (closing, or being deleted) has no moves to report.

@@ -1,4 +1,4 @@
-#include "platform/gui/tab_strip.h"
+#include "platform/gui/controls/tab_strip.h"
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>

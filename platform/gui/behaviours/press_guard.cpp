@@ -1,23 +1,35 @@
-#include "platform/gui/press_guard.h"
+#include "platform/gui/behaviours/press_guard.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
 
+#include "platform/messages.h"
+
 namespace platform {
 
-PressGuard::PressGuard(QObject* parent, TurnedAway turnedAway, DoubleClicks doubleClicks)
-    : QObject(parent), turnedAway_(std::move(turnedAway)), doubleClicks_(doubleClicks) {}
+namespace {
+
+// Whether the focus, on its way to `control`, was sent elsewhere: it is
+// neither there nor inside it (the tabs of a tab bar, say).
+bool turnedAway(QWidget* control) {
+    QWidget* focus = control->window()->focusWidget();
+    return focus != control && !(focus && control->isAncestorOf(focus));
+}
+
+bool stoppedOnTheWay(QWidget* control, int messagesBefore) {
+    return MessagesShown() != messagesBefore || turnedAway(control);
+}
+
+}  // namespace
+
+PressGuard::PressGuard(QObject* parent, DoubleClicks doubleClicks) : QObject(parent), doubleClicks_(doubleClicks) {}
 
 void PressGuard::guard(QWidget* control) { control->installEventFilter(this); }
 
-bool PressGuard::stoppedOnTheWay(QWidget* control, int messagesBefore) const {
-    return messages_ != messagesBefore || turnedAway_(control);
-}
-
 bool PressGuard::focusFirst(QWidget* control) {
     if (control->focusPolicy() == Qt::NoFocus || control->window()->focusWidget() == control) return true;
-    const int before = messages_;
+    const int before = MessagesShown();
     control->setFocus(Qt::OtherFocusReason);
     return !stoppedOnTheWay(control, before);
 }
@@ -29,7 +41,7 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Shortcut:
         if (control->focusPolicy() != Qt::NoFocus && control->window()->focusWidget() != control) {
             // The box being left is checked inside setFocus.
-            const int before = messages_;
+            const int before = MessagesShown();
             control->setFocus(Qt::ShortcutFocusReason);
             if (stoppedOnTheWay(control, before)) return true;
         }
@@ -39,7 +51,7 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
         // being left is checked between the two.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
             pressed_ = control;
-            messagesAtPress_ = messages_;
+            messagesAtPress_ = MessagesShown();
         }
         break;
     case QEvent::MouseButtonDblClick:

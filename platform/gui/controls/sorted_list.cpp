@@ -1,4 +1,4 @@
-#include "platform/gui/sorted_list.h"
+#include "platform/gui/controls/sorted_list.h"
 
 #include <QMouseEvent>
 

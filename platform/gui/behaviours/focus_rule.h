@@ -42,9 +42,6 @@ public:
     // handler, the one that is receiving it), or null.
     QWidget* focusedControl() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void watch(QWidget* control);
     void focusMoved(QWidget* now);

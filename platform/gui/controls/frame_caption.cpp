@@ -1,4 +1,4 @@
-#include "platform/gui/frame_caption.h"
+#include "platform/gui/controls/frame_caption.h"
 
 #include <QGroupBox>
 #include <QProxyStyle>

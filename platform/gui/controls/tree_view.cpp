@@ -1,4 +1,4 @@
-#include "platform/gui/tree_view.h"
+#include "platform/gui/controls/tree_view.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "platform/gui/never_minimized.h"
+#include "platform/gui/behaviours/never_minimized.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/gui/program_focus.h"
+#include "platform/gui/behaviours/program_focus.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "platform/gui/active_when_shown.h"
+#include "platform/gui/behaviours/active_when_shown.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/gui/option_button.h"
+#include "platform/gui/controls/option_button.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
