@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "forms/gui/window_registry.h"
-#include "item_editor/editor_world.h"
+#include "items/gui/editor_world.h"
 
 class QorForm;
 

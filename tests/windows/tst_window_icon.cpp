@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "every_window.h"
 #include "forms/gui/program_identity.h"
@@ -14,7 +15,7 @@
 #include "platform/messages.h"
 #include "settings/settings_values.h"
 #include "shell/gui/qor_main.h"
-#include "shell/shell_fixture.h"
+#include "shell/gui/shell_fixture.h"
 
 namespace {
 

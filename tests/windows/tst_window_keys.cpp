@@ -6,14 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "every_window.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
-#include "item_editor/editor_actions.h"
+#include "items/gui/editor_actions.h"
 #include "items/lists/category_lists.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
