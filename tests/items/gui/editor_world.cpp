@@ -64,7 +64,7 @@ void EditorWorld::install() {
 Qor_item* EditorWorld::openEditor() {
     auto* editor = new Qor_item;
     editor->Form_Load();
-    if (!showActive(editor)) qWarning("the item editor did not become active");
+    expectShownActive(editor, QStringLiteral("the item editor"));
     return editor;
 }
 

@@ -41,7 +41,8 @@ public:
     // Writes the files, maps the drive and sets the run's state: image,
     // party, chosen member, paths and the item settings.
     void install();
-    // A new editor, loaded and shown, its window active.
+    // A new editor, loaded and shown, its window active (else the running
+    // test fails).
     Qor_item* openEditor();
 
     // A field of the chosen member's record as the image holds it now.

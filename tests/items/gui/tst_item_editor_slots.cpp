@@ -260,29 +260,22 @@ void TstItemEditorSlots::leavingWithoutDoneWritesNothing() {
     EditorWorld world;
     world.install();
     const QByteArray before = qor::SavedGameImage;
-    // The boxes of the editor, not of the chooser that Cancel opens.
-    QStringList asked;
-    const platform::Answerer previous = platform::setAnswerer([&](const QString& text, int) {
-        asked << text;
-        return platform::Answer::Ok;
-    });
+    // No box: the image is unchanged, so the close box asks nothing (the
+    // chooser that Cancel opens is a stand-in).
+    ScriptedAnswers none;
     QPointer<Qor_item> editor = world.openEditor();
     actions::chooseOption(editor, 1, 0);
     actions::doubleClickEntry(editor, 0);
     QCOMPARE(editor->SlotTag(0).size(), 36);
-    const int boxesBefore = asked.size();
     if (closeBox) {
         editor->close();
     } else {
         QTest::mouseClick(editor->Cancel(), Qt::LeftButton);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::setAnswerer(previous);
     QVERIFY(editor.isNull());
     QCOMPARE(qor::SavedGameImage, before);
-    // The image is unchanged, so the close box asks nothing.
-    if (closeBox) QCOMPARE(asked.size(), boxesBefore);
-    for (const QString& text : asked) QVERIFY2(!text.contains("save"), qPrintable(text));
+    QVERIFY(none.shown().isEmpty());
 }
 
 void TstItemEditorSlots::clickOnANameOrIconSelectsItsSlot() {

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/gui/behaviours.h"
-#include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "support/gui/real_box.h"
 
@@ -21,18 +21,17 @@ Q_DECLARE_METATYPE(QMessageBox::Icon)
 
 class TestMessageBox : public QObject {
     Q_OBJECT
-    platform::Answerer previous_;
+    // Each test's real boxes, gone with its end whether it passed or not.
+    std::optional<RealBoxes> real_;
 
 private Q_SLOTS:
     void initTestCase() {
         // The boxes among the program's behaviours, which leave a dialog's
         // own keys alone.
         platform::InstallProgramBehaviours(*qApp);
-        platform::installMessageBoxes();
-        previous_ = platform::setAnswerer(nullptr);
     }
-    void init() { platform::installMessageBoxes(); }
-    void cleanupTestCase() { platform::setAnswerer(previous_); }
+    void init() { real_.emplace(); }
+    void cleanup() { real_.reset(); }
 
     void styleGivesIconAndButtons_data() {
         QTest::addColumn<int>("style");
@@ -109,7 +108,14 @@ private Q_SLOTS:
     void windowGoneWhileTheBoxWaits() {
         auto* window = new QWidget;
         QVERIFY(showActive(window));
-        QTimer::singleShot(50, [window] { delete window; });
+        // Gone as soon as the question is up.
+        QTimer goes;
+        QObject::connect(&goes, &QTimer::timeout, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+            goes.stop();
+            delete window;
+        });
+        goes.start(10);
         QCOMPARE(platform::MsgBox("Do you wish to save your changes to the current file?", 51), Answer::Cancel);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

@@ -21,6 +21,7 @@
 #include "settings/settings_values.h"
 #include "shell_fixture.h"
 #include "support/saved_game_builder.h"
+#include "support/gui/show_active.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -50,7 +51,7 @@ void holdInMemory(const SavedGameBuilder& game) {
 
 Qor_choose_char* openChooser() {
     auto* w = static_cast<Qor_choose_char*>(qor::OpenWindow(qor::Window::CharacterChooser));
-    if (w && !QTest::qWaitForWindowExposed(w)) qWarning("chooser not exposed");
+    expectExposed(w, QStringLiteral("the character chooser"));
     return w;
 }
 

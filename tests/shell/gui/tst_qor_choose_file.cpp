@@ -29,6 +29,7 @@
 #include "support/faulty_disk.h"
 #include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
+#include "support/gui/show_active.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -53,7 +54,7 @@ void addGames(ShellFixture& f) {
 
 Qor_choose_file* openChooser() {
     auto* w = static_cast<Qor_choose_file*>(qor::OpenWindow(qor::Window::FileChooser));
-    if (!QTest::qWaitForWindowActive(w)) qWarning("file chooser not active");
+    expectActive(w, QStringLiteral("the file chooser"));
     return w;
 }
 
@@ -433,29 +434,21 @@ void TestQorChooseFile::listQuestionNo() {
 void TestQorChooseFile::listQuestionYesAndItsOwnBox() {
     ShellFixture f;
     Qor_choose_file* w = chooserWithChanges(f, 2);
-    int asked = 0;
-    QPointer<QWidget> box;
-    auto previous = platform::setAnswerer([&](const QString& text, int style) {
-        ++asked;
-        if (text != kListQuestion || style != 51) qWarning("unexpected box %s", qPrintable(text));
-        // A window over the chooser takes the focus and gives it back, as a
-        // real box does.
-        auto* over = new QWidget;
-        over->setAttribute(Qt::WA_DeleteOnClose);
-        over->show();
-        over->activateWindow();
-        if (!QTest::qWaitForWindowActive(over)) qWarning("box not active");
-        over->close();
+    ScriptedAnswers boxes;
+    // A window over the chooser takes the focus and gives it back, as a
+    // real box does.
+    boxes.expect(kListQuestion, 51, platform::Answer::Yes, [w] {
+        QWidget over;
+        expectShownActive(&over, QStringLiteral("the window standing in for the box"));
+        over.close();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("chooser not active again");
-        return platform::Answer::Yes;
+        expectActive(w, QStringLiteral("the file chooser, after the box"));
     });
     w->File1->selectIndex(0);
     clickItem(w->File1, 3);
-    QTest::qWait(50);
-    platform::setAnswerer(previous);
-    QCOMPARE(asked, 1);
-    QCOMPARE(QApplication::focusWidget(), w->Save);
+    QVERIFY(boxes.allShown());
+    QCOMPARE(boxes.shown().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w->Save);
     // The press that entered the list selected nothing behind the question.
     QCOMPARE(w->File1->fileName(), QStringLiteral("ccc.sgm"));
     QVERIFY(w->Save->isEnabled());

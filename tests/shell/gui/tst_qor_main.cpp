@@ -19,6 +19,7 @@
 #include "settings/settings_values.h"
 #include "items/item_table.h"
 #include "shell_fixture.h"
+#include "support/gui/show_active.h"
 #include "support/scripted_answers.h"
 
 namespace {
@@ -31,7 +32,7 @@ Qor_main* startUp(ShellFixture& f) {
     qor::WriteSetting("SavedGameDir", "C:\\SAVES");
     auto* title = new Qor_main;
     title->Form_Load();
-    if (!QTest::qWaitForWindowExposed(title)) qWarning("title not exposed");
+    expectExposed(title, QStringLiteral("the title window"));
     return title;
 }
 
@@ -262,18 +263,12 @@ void TestQorMain::about() {
     Qor_main* title = startUp(f);
     qor::HotSpot* about = title->hotSpot("AboutImg");
     QList<QPoint> during;
-    QString shown;
-    int style = 0;
-    auto previous = platform::setAnswerer([&](const QString& text, int s) {
-        shown = text;
-        style = s;
-        during.append(about->pos());
-        return platform::Answer::Ok;
-    });
-    QTest::mouseClick(about, Qt::LeftButton);
-    platform::setAnswerer(previous);
-    QCOMPARE(shown, qor::AboutMessage());
-    QCOMPARE(style, 64);
+    {
+        ScriptedAnswers boxes;
+        boxes.expect(qor::AboutMessage(), 64, platform::Answer::Ok, [&] { during.append(about->pos()); });
+        QTest::mouseClick(about, Qt::LeftButton);
+        QVERIFY(boxes.allShown());
+    }
     QCOMPARE(during, QList<QPoint>{QPoint(px(940), px(7745))});
     QCOMPARE(about->pos(), QPoint(64, 518));
     QVERIFY(title->isVisible());

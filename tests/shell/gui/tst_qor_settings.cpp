@@ -45,7 +45,7 @@ bool makeActive(QWidget* w) {
 
 Qor_choose_file* openChooser() {
     auto* w = static_cast<Qor_choose_file*>(qor::OpenWindow(qor::Window::FileChooser));
-    if (!makeActive(w)) qWarning("file chooser not active");
+    if (!makeActive(w)) QTest::qFail("the file chooser did not become active", __FILE__, __LINE__);
     return w;
 }
 
@@ -55,7 +55,8 @@ Qor_settings* openDialog(Qor_choose_file** chooserOut = nullptr) {
     if (chooserOut) *chooserOut = chooser;
     QTest::mouseClick(chooser->Settings, Qt::LeftButton);
     auto* dialog = ShellFixture::openWindow<Qor_settings>();
-    if (dialog && !makeActive(dialog)) qWarning("settings dialog not active");
+    if (!dialog) QTest::qFail("the Settings button opened no settings dialog", __FILE__, __LINE__);
+    else if (!makeActive(dialog)) QTest::qFail("the settings dialog did not become active", __FILE__, __LINE__);
     return dialog;
 }
 
@@ -98,7 +99,7 @@ void whileEditorWaits(Qor_item* editor, const std::function<void(Qor_settings*)>
     QTimer::singleShot(0, editor, [editor, inside] {
         Qor_settings* d = ShellFixture::openWindow<Qor_settings>();
         if (d && makeActive(d)) inside(d);
-        else qWarning("no active settings dialog over the item editor");
+        else QTest::qFail("no active settings dialog over the item editor", __FILE__, __LINE__);
         if (Qor_settings* left = ShellFixture::openWindow<Qor_settings>()) left->close();
         editor->setEnabled(true);
     });

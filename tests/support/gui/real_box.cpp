@@ -1,26 +1,35 @@
 #include "support/gui/real_box.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
-#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/gui/message_box.h"
+
+RealBoxes::RealBoxes() : previous_(platform::setAnswerer({})) { platform::installMessageBoxes(); }
+
+RealBoxes::~RealBoxes() {
+    closeOpenBoxes();
+    platform::setAnswerer(std::move(previous_));
+}
+
+void RealBoxes::closeOpenBoxes() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(QMessageBox::Cancel);
+    }
+}
+
 RealBoxAnswer::RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysFirst)
-    : seen_(std::make_shared<SeenBox>()) {
-    auto* timer = new QTimer(qApp);
+    : seen_(std::make_shared<SeenBox>()), timer_(new QTimer(qApp)) {
+    QTimer* timer = timer_;
     timer->setInterval(10);
     auto seen = seen_;
-    auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (++*tries > 500) timer->deleteLater();   // no box came; the test fails on its own
-            return;
-        }
+        if (!box || !box->isVisible()) return;
         timer->stop();
-        timer->deleteLater();
         seen->seen = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
@@ -34,10 +43,18 @@ RealBoxAnswer::RealBoxAnswer(QMessageBox::StandardButton click, QList<int> keysF
             if (!guard) break;
             QTest::keyClick(guard, Qt::Key(key));
         }
-        if (guard && guard->isVisible()) {
-            seen->stayedOpenAfterKeys = !keysFirst.isEmpty();
-            if (QAbstractButton* b = guard->button(click)) QTest::mouseClick(b, Qt::LeftButton);
+        if (!guard || !guard->isVisible()) return;
+        seen->stayedOpenAfterKeys = !keysFirst.isEmpty();
+        if (QAbstractButton* b = guard->button(click)) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
         }
+        // Not the box the test meant: told, and closed, so that the test goes on to fail.
+        QTest::qFail(qPrintable(QStringLiteral("the message box \"%1\" has not the button to click").arg(seen->text)),
+                     __FILE__, __LINE__);
+        guard->done(QMessageBox::Cancel);
     });
     timer->start();
 }
+
+RealBoxAnswer::~RealBoxAnswer() { delete timer_; }

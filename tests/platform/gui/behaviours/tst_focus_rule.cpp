@@ -1,6 +1,7 @@
 // GotFocus and LostFocus only for moves between the controls of one window:
 // not for a message box opening or closing over it, not for another window,
 // and with a refused entry sending the focus back.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/behaviours/focus_rule.h"
-#include "platform/gui/message_box.h"
 #include "platform/messages.h"
 #include "support/gui/real_box.h"
 #include "support/scripted_answers.h"
@@ -65,14 +65,12 @@ struct Form {
 
 }  // namespace
 
+// A box that no test scripted fails the test; the tests that show real boxes
+// install them by scope (RealBoxes).
 class TestFocusRule : public QObject {
     Q_OBJECT
-    platform::Answerer previous_;
 
 private Q_SLOTS:
-    void initTestCase() { previous_ = platform::setAnswerer(nullptr); }
-    void cleanupTestCase() { platform::setAnswerer(previous_); }
-
     void openingGivesTheFirstControlItsGotFocus() {
         Form f;
         QVERIFY(f.showAndSettle());
@@ -154,7 +152,7 @@ private Q_SLOTS:
     // The same with a real box, which takes the window's activation away and
     // gives it back when it closes.
     void refusedEntryWithRealBox() {
-        platform::installMessageBoxes();
+        RealBoxes real;
         Form f;
         QVERIFY(f.showAndSettle());
         f.log.clear();
@@ -176,8 +174,9 @@ private Q_SLOTS:
         // Qt 6.5 on through the event loop), A with the keyboard.
         QTRY_COMPARE(QApplication::activeWindow(), &f.window);
         QCOMPARE(QApplication::focusWidget(), f.a);
-        // Letting events run (the closed box's own activation changes) raises nothing.
-        QTest::qWait(50);
+        // The events of the closed box's own activation changes, run to the
+        // last, raise nothing.
+        settleEvents();
         QCOMPARE(f.log, (QStringList{"lost A", "got A"}));
 
         // A later click on B still moves the focus, and A's check runs again.
@@ -195,12 +194,11 @@ private Q_SLOTS:
         QTest::mouseClick(f.b, Qt::LeftButton);
         QCOMPARE(f.log, (QStringList{"lost A", "got B"}));
         QCOMPARE(QApplication::focusWidget(), f.b);
-        platform::setAnswerer(nullptr);
     }
 
     // An accepted entry that still shows a message: the focus goes on to B.
     void messageWithoutRefusalLetsTheFocusGoOn() {
-        platform::installMessageBoxes();
+        RealBoxes real;
         Form f;
         QVERIFY(f.showAndSettle());
         f.log.clear();
@@ -210,15 +208,15 @@ private Q_SLOTS:
             QTest::mouseClick(f.b, Qt::LeftButton);
             QVERIFY(box.seen().seen);
         }
-        QTest::qWait(20);
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window);
+        settleEvents();
         QCOMPARE(f.log, (QStringList{"lost A", "got B"}));
         QCOMPARE(QApplication::focusWidget(), f.b);
-        platform::setAnswerer(nullptr);
     }
 
     // A box shown from a click, not from a focus handler: closing it raises nothing.
     void boxFromAClickRaisesNothing() {
-        platform::installMessageBoxes();
+        RealBoxes real;
         Form f;
         QVERIFY(f.showAndSettle());
         QTest::mouseClick(f.button, Qt::LeftButton);   // takes the focus: lost A, got Done
@@ -230,10 +228,10 @@ private Q_SLOTS:
             QTest::keyClick(f.button, Qt::Key_Space);
             QVERIFY(box.seen().seen);
         }
-        QTest::qWait(20);
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window);
+        settleEvents();
         QVERIFY(f.log.isEmpty());
         QCOMPARE(QApplication::focusWidget(), f.button);
-        platform::setAnswerer(nullptr);
     }
 
     // B's GotFocus asks a question and moves the focus to the button.
@@ -349,9 +347,12 @@ private Q_SLOTS:
         combo->setFocus(Qt::TabFocusReason);
         QCOMPARE(log, QStringList{"got combo"});
         combo->showPopup();
-        QTest::qWait(20);
+        QWidget* popup = combo->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        settleEvents();
         combo->hidePopup();
-        QTest::qWait(20);
+        QTRY_VERIFY(!popup->isVisible());
+        settleEvents();
         QCOMPARE(log, QStringList{"got combo"});
         QCOMPARE(QApplication::focusWidget(), combo);
     }
