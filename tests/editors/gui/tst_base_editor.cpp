@@ -321,7 +321,9 @@ private Q_SLOTS:
             ScriptedAnswers boxes;
             boxes.expect(QStringLiteral("The lower limit for this field is 1"), 64);
             QTest::keyClick(again->Base_stats(1), Qt::Key_D, Qt::AltModifier);
-            QTest::qWait(300);   // the button's click comes after a short press
+            // An access key draws the button down and clicks it as it comes
+            // up again: once it is up, the click would have come.
+            QTRY_VERIFY(!again->BASE_OK->isDown());
             QVERIFY(!unloaded(again));
             QCOMPARE(QApplication::focusWidget(), again->Base_stats(1));
             QCOMPARE(again->Base_stats(1)->text(), QStringLiteral("77"));
@@ -362,7 +364,8 @@ private Q_SLOTS:
             boxes.expect(message, 64);
             if (byKey) {
                 QTest::keyClick(form->Base_stats(box), Qt::Key_D, Qt::AltModifier);
-                QTest::qWait(300);   // the button's click would come after a short press
+                // Drawn down by the key, the button clicks as it comes up.
+                QTRY_VERIFY(!form->BASE_OK->isDown());
             } else {
                 QTest::mousePress(form->BASE_OK, Qt::LeftButton);
                 QVERIFY(!form->BASE_OK->isDown());

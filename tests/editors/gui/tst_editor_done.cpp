@@ -335,7 +335,9 @@ private Q_SLOTS:
             QTRY_VERIFY(unloaded(e.form));
         } else {
             QTRY_VERIFY(boxes.allShown());
-            QTest::qWait(200);   // the press's click would have come by now
+            // A screen reader's press draws the button down and clicks it as
+            // it comes up again: once it is up, the click has come.
+            QTRY_VERIFY(!(onDone ? e.done() : e.cancel())->isDown());
             QVERIFY(!unloaded(e.form));
             QCOMPARE(QApplication::focusWidget(), focusBack ? static_cast<QWidget*>(e.box(box)) : e.done());
             QVERIFY(!e.done()->isDown());

@@ -377,6 +377,8 @@ void TstItemEditorPicker::onlyTheLeftButtonPlaces() {
     twice(Qt::MouseButton(button));
     QCOMPARE(editor->SlotTag(1), QString("0"));
     QCOMPARE(editor->ItemText(1)->text(), QString("Empty Slot"));
+    // The platform's double-click interval passes, so that the next press
+    // starts a click of its own instead of being taken with the last ones.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     twice(Qt::LeftButton);
     QCOMPARE(editor->SlotTag(1), dagger);

@@ -240,6 +240,8 @@ void TstItemPicker::doubleClicksChooseItems() {
     }
     QCOMPARE(chosen.count(), 0);
     p.tree()->ensureVisible(p.tree()->node(Dagger));
+    // The platform's double-click interval passes, so that the next press
+    // starts a click of its own instead of being taken with the last ones.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint leaf = p.nodePoint(Dagger);
     QTest::mouseClick(p.tree()->viewport(), Qt::LeftButton, {}, leaf);

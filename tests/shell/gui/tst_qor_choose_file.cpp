@@ -257,6 +257,8 @@ void TestQorChooseFile::doubleClickBesideTheFiles() {
     addGames(f);
     Qor_choose_file* w = openChooser();
     clickItem(w->File1, 1);
+    // The platform's double-click interval passes, so that the next press
+    // starts a click of its own instead of being taken with the last ones.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     ScriptedAnswers none;
     const QPoint at = onTheFile ? w->File1->visualItemRect(w->File1->item(1)).center()
