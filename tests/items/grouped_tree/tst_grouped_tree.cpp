@@ -44,6 +44,9 @@ private Q_SLOTS:
     void initTestCase();
     void groups_data();
     void groups();
+    void everyCaption_data();
+    void everyCaption();
+    void itemsOfTheirKeysSubGroup();
     void categoriesWithTheirOwnOrder_data();
     void categoriesWithTheirOwnOrder();
     void leavesAscendOutsideTheListedCategories();
@@ -112,6 +115,77 @@ void TstGroupedTree::groups()
 
 // The categories whose items are not simply those of the key's sub-group in
 // ascending number.
+void TstGroupedTree::everyCaption_data()
+{
+    QTest::addColumn<TreeGroup>("group");
+    // Key and caption of each category, in the order of addition.
+    QTest::addColumn<QStringList>("categories");
+    QTest::newRow("weapons") << TreeGroup::Weapons << QStringList{
+            "w000 Daggers", "w001 Swords", "w002 Axes", "w003 Axes (2 Handed)", "w004 Flails", "w005 Maces",
+            "w006 Hammers", "w007 Staffs", "w008 Halberds", "w009 Spears", "w010 Bos", "w011 Bows", "w012 Crossbows",
+            "w013 Slings", "w014 Swords (2 Handed)", "w015 Rapiers", "w016 Blades", "w017 Cruxes", "w018 Wands",
+            "w019 Staves", "w021 Shurikens", "w022 Arrows", "w023 Stones", "w037 Bows (Advanced)", "w051 Short Blades",
+            "w052 War Hammers", "w053 Flamberge", "w054 Whips", "w055 Sai", "w056 Nunchaka", "w057 Fauchards",
+            "w058 Special Blades", "w059 Special Swords", "w083 Quarrels", "w090 Lances", "w100 Potions", "w101 Potions",
+            "w102 Potions", "w103 Potions", "w104 Special", "w105 Rods", "w108 Special", "w110 Ray Guns", "w112 Darts",
+            "w114 Fire Arms", "w120 Instruments", "w121 Instruments", "w122 Instruments", "w123 Instruments"};
+    QTest::newRow("armour") << TreeGroup::Armour << QStringList{
+            "a024 Shields", "a025 Helms", "a026 Plate Mail (U)", "a027 Plate Mail (L)", "a028 Gauntlets",
+            "a029 Sollerets", "a038 Shields", "a039 Caps", "a040 Leather Helms", "a041 Cuirass'", "a042 Upper",
+            "a043 Greaves", "a044 Lower", "a045 Gloves", "a046 Sandals", "a047 Buskins", "a048 Boots", "a060 Robes (U)",
+            "a061 Robes (L)", "a062 Ladies Attire (U)", "a063 Ladies Attire (L)", "a064 Caps", "a065 Hats",
+            "a066 Mitres", "a067 Breast Plate", "a068 Oriental Helm", "a069 Oriental (U)", "a070 Oriental (L)",
+            "a071 Burgonet", "a072 Leggings", "a073 Cloaks", "a074 Mantis Gloves", "a075 Mantis Boots", "a081 Bracers",
+            "a085 Coifs", "a086 Mail (U)", "a087 Mail (L)", "a088 Mail Mittens", "a089 Hosen", "a091 Armet",
+            "a092 Ninja Garb", "a096 Heaumes", "a097 Special Helms"};
+    QTest::newRow("magical armour") << TreeGroup::MagicalArmour << QStringList{
+            "m030 Amulets", "m031 Rings", "m109 Bag's O'Stuff", "m050 Ankhs"};
+    QTest::newRow("items") << TreeGroup::Items << QStringList{
+            "i032 Potions", "i033 Scrolls", "i034 Powders", "i035 Keys", "i036 Special", "i049 Books", "i076 Shrubbery",
+            "i078 Crosses", "i079 Necklace", "i080 Medallions", "i082 Pendants", "i084 Idols", "i098 Special",
+            "i099 Foods", "i107 Accessories", "i111 Miscellaneous", "i115 Coins", "i116 Stones", "i118 Special",
+            "i124 Maps", "i127 Special (?)", "i119 * ASTRAL DOMINAE *"};
+}
+
+void TstGroupedTree::everyCaption()
+{
+    QFETCH(TreeGroup, group);
+    QFETCH(QStringList, categories);
+    QStringList built;
+    for (const GroupedCategory& category : GroupCategories(group))
+        built << category.key + QLatin1Char(' ') + category.caption;
+    QCOMPARE(built, categories);
+}
+
+// Each category holds items of the sub-group its key names, but for the few
+// items the tree places elsewhere on purpose: an item moved to another
+// category, or one lost from its own, shows here.
+void TstGroupedTree::itemsOfTheirKeysSubGroup()
+{
+    // Category, item and the item's own sub-group.
+    const QStringList elsewhere = {
+        "w104 470 (088)", "w114 266 (113)",
+        "a092 158 (093)", "a092 159 (094)", "a092 161 (095)",
+        "m030 310 (080)", "m030 311 (080)", "m030 312 (080)",
+        "i118 511 (119)",
+    };
+    QStringList found;
+    for (TreeGroup group : AllGroups) {
+        for (const GroupedCategory& category : GroupCategories(group)) {
+            const int digits = category.key.mid(1).toInt();
+            for (int n : category.items) {
+                const int subGroup = ItemSubGroup(ItemTable[n]);
+                if (subGroup != digits)
+                    found << QStringLiteral("%1 %2 (%3)")
+                                 .arg(category.key)
+                                 .arg(n)
+                                 .arg(subGroup, 3, 10, QLatin1Char('0'));
+            }
+        }
+    }
+    QCOMPARE(found, elsewhere);
+}
+
 void TstGroupedTree::categoriesWithTheirOwnOrder_data()
 {
     QTest::addColumn<TreeGroup>("group");
