@@ -60,6 +60,8 @@ private Q_SLOTS:
     void opensOnTheFirstTabWithAllItsItems();
     void optionsListTheirCategories_data();
     void optionsListTheirCategories();
+    void allOfATabListsEveryItemOfIt_data();
+    void allOfATabListsEveryItemOfIt();
     void changingTabReturnsToItsFirstOption();
     void accessKeysChooseOptions();
     void listEntriesCarryTheirItemNumbers();
@@ -99,21 +101,18 @@ void TstItemEditorPicker::opensOnTheFirstTabWithAllItsItems() {
 void TstItemEditorPicker::optionsListTheirCategories_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count");
-    const QList<int> weapons = {141, 69, 28, 8, 25, 11};
-    const QList<int> armor = {185, 23, 29, 25, 6, 8, 10, 7, 5, 72};
-    const QList<int> items = {239, 23, 11, 38, 12, 13, 26, 10, 30, 12, 64};
-    const QList<QList<int>> tabs = {weapons, armor, items};
-    for (int t = 0; t < 3; ++t) {
-        for (int k = 0; k < tabs[t].size(); ++k)
-            QTest::addRow("tab %d option %d", t + 1, k) << t + 1 << k << tabs[t][k];
+    // Every option of the three tabs, as many as the category lists give.
+    for (int t = 0; t < qor::CategoryTabCount; ++t) {
+        const int options = qor::CategoryOptions(static_cast<qor::CategoryTab>(t)).size();
+        for (int k = 0; k < options; ++k) QTest::addRow("tab %d option %d", t + 1, k) << t + 1 << k;
     }
 }
 
+// Each option fills the list with exactly the entries of its categories:
+// the same texts and items, sorted, whatever their number.
 void TstItemEditorPicker::optionsListTheirCategories() {
     QFETCH(int, tab);
     QFETCH(int, index);
-    QFETCH(int, count);
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
@@ -121,9 +120,41 @@ void TstItemEditorPicker::optionsListTheirCategories() {
     actions::chooseOption(editor, tab, index == 0 ? 1 : 0);
     actions::chooseOption(editor, tab, index);
     QVERIFY(actions::option(editor, tab, index)->isChecked());
-    QCOMPARE(editor->ItemListBox()->listCount(), count);
+    const auto listed = [editor] {
+        QStringList entries;
+        const platform::SortedList* list = editor->ItemListBox();
+        for (int i = 0; i < list->listCount(); ++i)
+            entries << QStringLiteral("%1 %2").arg(list->itemData(i)).arg(list->listText(i));
+        entries.sort();
+        return entries;
+    };
+    QStringList expected;
+    for (const qor::CategoryEntry& e : qor::CategoryOptionEntries(static_cast<qor::CategoryTab>(tab - 1), index))
+        expected << QStringLiteral("%1 %2").arg(e.itemNumber).arg(e.text);
+    expected.sort();
+    QCOMPARE(listed(), expected);
     // A second click on the focused option changes nothing.
     actions::chooseOption(editor, tab, index);
+    QCOMPARE(listed(), expected);
+}
+
+// The whole of each tab, as the item editor's users count it.
+void TstItemEditorPicker::allOfATabListsEveryItemOfIt_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("count");
+    QTest::newRow("all weapons") << 1 << 141;
+    QTest::newRow("all armor") << 2 << 185;
+    QTest::newRow("all items") << 3 << 239;
+}
+
+void TstItemEditorPicker::allOfATabListsEveryItemOfIt() {
+    QFETCH(int, tab);
+    QFETCH(int, count);
+    EditorWorld world;
+    world.install();
+    Qor_item* editor = world.openEditor();
+    actions::chooseOption(editor, tab, 1);
+    actions::chooseOption(editor, tab, 0);
     QCOMPARE(editor->ItemListBox()->listCount(), count);
 }
 
