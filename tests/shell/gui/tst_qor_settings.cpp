@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -81,6 +86,14 @@ bool inFront(Qor_settings* d, QFrame* frame) {
     return true;
 }
 
+// Whether a widget lies below the five frames.
+bool atTheBack(Qor_settings* d, QWidget* widget) {
+    const QObjectList order = d->children();
+    for (QWidget* frame : {d->Frame1, d->Frame2, d->Frame3, d->Frame4, d->Frame5})
+        if (order.indexOf(frame) < order.indexOf(widget)) return false;
+    return true;
+}
+
 QFrame* frameOf(Qor_settings* d, int tab) {
     QFrame* frames[] = {d->Frame1, d->Frame2, d->Frame3, d->Frame4, d->Frame5};
     return frames[tab - 1];
@@ -126,6 +139,8 @@ private Q_SLOTS:
     void accessKeysOfTheFrameInFront();
     void amountChecks_data();
     void amountChecks();
+    void doneChecksAnAmountItsBoxNeverHad_data();
+    void doneChecksAnAmountItsBoxNeverHad();
     void refusedAmountFallsBackToTheLoadedOne_data();
     void refusedAmountFallsBackToTheLoadedOne();
     void amountAgainAfterAccepted();
@@ -399,6 +414,14 @@ void TestQorSettings::amountChecks() {
     QCOMPARE(qor::ValueBeforeEdit, 37.0);
     typeInto(d->Qty, typed);
 
+    // Leaving the box with a refused amount brings the Quantity frame in
+    // front of the tab strip and the other frames: put them over it first,
+    // so that the step shows. (Enter refuses without leaving the box.)
+    if (leave != "enter") {
+        d->Frame3->raise();
+        d->ts_Settings->raise();
+    }
+
     ScriptedAnswers boxes;
     if (!message.isEmpty()) boxes.expect(message, style);
     if (leave == "enter") QTest::keyClick(d->Qty, Qt::Key_Return);
@@ -418,6 +441,7 @@ void TestQorSettings::amountChecks() {
         QVERIFY(d->Qty->isEnabled());
         QVERIFY(d->Qty->hasFocus());
         QVERIFY(inFront(d, d->Frame1));
+        if (leave != "enter") QVERIFY(atTheBack(d, d->ts_Settings));
         QVERIFY(d->Frame1->isEnabled());
         QCOMPARE(d->ts_Settings->selectedIndex(), 1);
         QVERIFY(d->Option1[2]->value());
@@ -435,6 +459,83 @@ void TestQorSettings::amountChecks() {
         QCOMPARE(d->ts_Settings->selectedIndex(), 5);
         QVERIFY(d->PathtoQor->hasFocus());
     }
+}
+
+void TestQorSettings::doneChecksAnAmountItsBoxNeverHad_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("dropped");   // onto the end of the box's text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("result");    // NewItemQuantity after Done, when accepted
+    QTest::newRow("stored letters") << "abc" << "" << "The lower limit for this field is 1" << "";
+    QTest::newRow("dropped past the limit") << "37" << "0" << "The upper limit for this field is 250" << "";
+    QTest::newRow("dropped fraction") << "12" << ".7" << "" << "12";
+    QTest::newRow("stored amount") << "37" << "" << "" << "37";
+}
+
+// The amount's box gets the focus only when the dialog becomes active: Done
+// pressed before that (by a screen reader) leaves no box, so Done checks the
+// amount itself, an amount as stored or one dropped onto the box. A refused
+// one keeps the dialog open with the Quantity frame in front of whatever
+// lay over it; an accepted one is stored as the check gave it back.
+void TestQorSettings::doneChecksAnAmountItsBoxNeverHad() {
+    QFETCH(QString, stored);
+    QFETCH(QString, dropped);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    ShellFixture f;
+    f.apply();
+    qor::NewItemQuantity = stored;
+    Qor_choose_file* chooser = openChooser();
+    QVERIFY(chooser);
+    const double valueBefore = qor::ValueBeforeEdit;
+    ScriptedAnswers boxes;
+    QTest::mouseClick(chooser->Settings, Qt::LeftButton);
+    auto* d = ShellFixture::openWindow<Qor_settings>();
+    QVERIFY(d);
+    // Not active yet: the amount option gave the box no focus to lose.
+    QVERIFY(!d->isActiveWindow());
+    QVERIFY(d->Option1[2]->value());
+    QVERIFY(d->Qty->isEnabled());
+    QVERIFY(QApplication::focusWidget() != d->Qty);
+    if (!dropped.isEmpty()) {
+        QMimeData text;
+        text.setText(dropped);
+        const QPoint end(d->Qty->width() - 2, d->Qty->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(d->Qty, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(d->Qty, &move);
+        QDropEvent drop(end, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(d->Qty, &drop);
+        QCOMPARE(d->Qty->text(), stored + dropped);
+    }
+    // The GotFocus step never ran.
+    QCOMPARE(qor::ValueBeforeEdit, valueBefore);
+    // Something over the Quantity frame, so that bringing it to the front shows.
+    d->ts_Settings->raise();
+
+    if (!message.isEmpty()) boxes.expect(message, 64);
+    QPointer<Qor_settings> dialog(d);
+    d->Setting_change->click();
+    QVERIFY(boxes.allShown());
+    if (!message.isEmpty()) {
+        QCOMPARE(ShellFixture::openWindow<Qor_settings>(), d);
+        QCOMPARE(qor::NewItemQuantity, stored);
+        QVERIFY(inFront(d, d->Frame1));
+        QVERIFY(atTheBack(d, d->ts_Settings));
+        QVERIFY(d->Qty->isEnabled());
+        QVERIFY(!chooser->isEnabled());
+        // Once active, the box has the focus back, and an amount it takes
+        // goes through Done.
+        QVERIFY(makeActive(d));
+        QTRY_VERIFY(d->Qty->hasFocus());
+        typeInto(d->Qty, "40");
+        QTest::mouseClick(d->Setting_change, Qt::LeftButton);
+        result = QStringLiteral("40");
+    }
+    QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+    QCOMPARE(qor::NewItemQuantity, result);
+    QVERIFY(chooser->isEnabled());
 }
 
 void TestQorSettings::refusedAmountFallsBackToTheLoadedOne_data() {
