@@ -10,7 +10,9 @@
 #include <unistd.h>
 #endif
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QThread>
 #include <ctime>
 
@@ -362,15 +364,24 @@ void TestDrives::aFolderStillForTwoSecondsIsKept() {
 #else
     TempDrives drives;
     const QString c = drives.addDrive('C');
+    QElapsedTimer sinceMade;
+    sinceMade.start();
     drives.makeFile("SAVES/GAME1.SGM", "x");
     drives.apply();
     const QByteArray saves = QFile::encodeName(c + "/SAVES/");
     const QString path = QStringLiteral("c:\\saves\\item_5.bmp");
     QCOMPARE(toNativeFile(path), QString());
     QVERIFY(!folderListings().kept(saves));
-    QThread::msleep(2100);
-    QCOMPARE(toNativeFile(path), QString());
+    // Looked up again and again until it is kept: not before the system's
+    // clock has passed the two seconds (less its file times' granularity),
+    // and within a bound.
+    QDeadlineTimer bound(10000);
+    while (!folderListings().kept(saves) && !bound.hasExpired()) {
+        QThread::msleep(50);
+        QCOMPARE(toNativeFile(path), QString());
+    }
     QVERIFY(folderListings().kept(saves));
+    QVERIFY2(sinceMade.elapsed() >= 1900, qPrintable(QString::number(sinceMade.elapsed())));
     // Changed a moment ago: seen at once, and no longer kept.
     drives.makeFile("SAVES/ITEM_5.BMP", "abc");
     QCOMPARE(relative(drives, 'C', toNativeFile(path)), QStringLiteral("SAVES/ITEM_5.BMP"));

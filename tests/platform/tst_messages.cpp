@@ -1,5 +1,6 @@
 // The message call without an answerer, the answerer hand-over, and ending
 // the program under a test's handler.
+#include <QScopeGuard>
 #include <QTest>
 
 #include "platform/end_program.h"
@@ -23,10 +24,9 @@ private Q_SLOTS:
     void defaultAnswerWithoutAnswerer() {
         QFETCH(int, style);
         QFETCH(int, answer);
-        platform::Answerer previous = platform::setAnswerer({});
+        const auto restore = qScopeGuard([previous = platform::setAnswerer({})] { platform::setAnswerer(previous); });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Quorlin message"));
         QCOMPARE(int(platform::MsgBox("text", style)), answer);
-        platform::setAnswerer(previous);
     }
 
     void scriptedAnswersComeBackInOrder() {
@@ -42,10 +42,11 @@ private Q_SLOTS:
 
     void answererIsHandedBack() {
         int calls = 0;
-        platform::Answerer previous = platform::setAnswerer([&](const QString&, int) {
-            ++calls;
-            return Answer::No;
-        });
+        // Gone with the test, passed or failed: it holds a local.
+        const auto restore = qScopeGuard([previous = platform::setAnswerer([&](const QString&, int) {
+                                              ++calls;
+                                              return Answer::No;
+                                          })] { platform::setAnswerer(previous); });
         {
             ScriptedAnswers boxes;
             boxes.expect("inner", 64);
@@ -53,11 +54,11 @@ private Q_SLOTS:
         }
         QCOMPARE(platform::MsgBox("outer", 52), Answer::No);
         QCOMPARE(calls, 1);
-        platform::setAnswerer(previous);
     }
 
     void endProgramUnderHandler() {
         int ran = 0;
+        const auto restore = qScopeGuard([] { platform::setEndProgramHandler({}); });
         platform::setEndProgramHandler([&] { ++ran; });
         QVERIFY(!platform::endProgramCalled());
         platform::EndProgram();
@@ -65,7 +66,6 @@ private Q_SLOTS:
         QVERIFY(platform::endProgramCalled());
         platform::setEndProgramHandler([&] { ++ran; });
         QVERIFY(!platform::endProgramCalled());   // a new handler starts afresh
-        platform::setEndProgramHandler({});
     }
 };
 

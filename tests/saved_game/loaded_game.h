@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "support/folder_contents.h"
 #include "support/saved_game_builder.h"
 

@@ -1,7 +1,7 @@
 // Finding the party at the end of a saved game, with the user's answers.
 #include <QTest>
 
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "saved_game/party_scan.h"
 #include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"

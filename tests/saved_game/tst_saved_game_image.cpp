@@ -1,12 +1,11 @@
-// Loading, saving and the close-box question, with their failures.
+// Loading and saving, with their failures.
 #include <QDir>
 #include <optional>
 #include <QFile>
 #include <QTest>
 
-#include "forms/ask_save_on_close.h"
 #include "platform/end_program.h"
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"
 #include "saved_game/party_scan.h"
@@ -25,7 +24,6 @@ namespace record = qor::record;
 namespace {
 const QString OpenError = QStringLiteral("Error opening file");
 const QString SaveError = QStringLiteral("Error saving changes to SAVE GAME file");
-const QString SaveQuestion = QStringLiteral("Do you wish to save your current changes first?");
 const QString NoMember = QStringLiteral("You must have at least one memeber in your party to continue");
 
 // A party of 4 in 10,000 bytes: PartyStart 7,665, member 3 at 9,417.
@@ -244,54 +242,6 @@ private Q_SLOTS:
         ScriptedAnswers boxes;
         boxes.expect(SaveError, 16);
         QVERIFY(!qor::WriteSavedGame());
-    }
-
-    void askSaveOnClose_data() {
-        QTest::addColumn<bool>("edit");
-        QTest::addColumn<bool>("saveFirst");
-        QTest::addColumn<int>("answer");        // 0: no question expected
-        QTest::addColumn<bool>("writeFails");
-        QTest::addColumn<bool>("mayClose");
-        QTest::addColumn<bool>("ended");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("unchanged: no question") << false << false << 0 << false << true << false << false;
-        QTest::newRow("after a save: no question") << true << true << 0 << false << true << false << true;
-        QTest::newRow("No: closes without saving") << true << false << int(Answer::No) << false << true << false
-                                                   << false;
-        QTest::newRow("Yes: saves and ends") << true << false << int(Answer::Yes) << false << true << true << true;
-        QTest::newRow("Yes, save fails: stays open") << true << false << int(Answer::Yes) << true << false << false
-                                                     << false;
-    }
-    void askSaveOnClose() {
-        QFETCH(bool, edit);
-        QFETCH(bool, saveFirst);
-        QFETCH(int, answer);
-        QFETCH(bool, writeFails);
-        QFETCH(bool, mayClose);
-        QFETCH(bool, ended);
-        QFETCH(bool, written);
-
-        GameFolder folder;
-        const SavedGameBuilder game = partyOfFour();
-        QVERIFY(loadGame(folder, game));
-        chooseMember(1);
-        if (edit) qor::PutBytes(QByteArray(1, 'X'), record::SkillLevels.at(0), 1);
-        const QByteArray edited = qor::SavedGameImage;
-        if (saveFirst) QVERIFY(qor::WriteSavedGame());
-        std::optional<FaultyDisk> disk;
-        if (writeFails) disk.emplace(Fault::FailedSync);
-
-        ScriptedAnswers boxes;
-        if (answer) boxes.expect(SaveQuestion, 52, Answer(answer));
-        if (writeFails) boxes.expect(SaveError, 16);
-        QCOMPARE(qor::AskSaveOnClose(), mayClose);
-        QVERIFY(boxes.allShown());
-        QCOMPARE(platform::endProgramCalled(), ended);
-        if (!saveFirst && !writeFails) QCOMPARE(folder.read("GAME1.SGM"), written ? edited : game.bytes());
-        if (writeFails) {
-            QVERIFY(qor::ImageChanged());
-            QVERIFY(qor::SavedGameFileOpen());
-        }
     }
 };
 

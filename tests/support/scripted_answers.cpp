@@ -22,7 +22,11 @@ void ScriptedAnswers::expect(const QString& text, int style) {
 }
 
 void ScriptedAnswers::expect(const QString& text, int style, platform::Answer a) {
-    expected_.append({text, style, a});
+    expected_.append({text, style, a, {}});
+}
+
+void ScriptedAnswers::expect(const QString& text, int style, platform::Answer a, std::function<void()> whileShown) {
+    expected_.append({text, style, a, std::move(whileShown)});
 }
 
 platform::Answer ScriptedAnswers::answer(const QString& text, int style) {
@@ -37,6 +41,8 @@ platform::Answer ScriptedAnswers::answer(const QString& text, int style) {
         QTest::qFail(qPrintable(QStringLiteral("message box \"%1\" (style %2), expected \"%3\" (style %4)")
                                     .arg(text).arg(style).arg(e.text).arg(e.style)),
                      __FILE__, __LINE__);
+        return e.answer;
     }
+    if (e.whileShown) e.whileShown();
     return e.answer;
 }

@@ -51,7 +51,11 @@ QorForm* open(Window w) {
         if (form && w != CharacterChooser) form = qor::HandOver(form, w);
     }
     if (!form || !QTest::qWaitForWindowExposed(form)) return nullptr;
-    if (!showActive(form)) qWarning("%s did not become active", className(w));
+    if (!showActive(form)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 did not become active").arg(QLatin1String(className(w)))), __FILE__,
+                     __LINE__);
+        return nullptr;
+    }
     return form;
 }
 

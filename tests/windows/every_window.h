@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "forms/gui/window_registry.h"
-#include "item_editor/editor_world.h"
+#include "items/gui/editor_world.h"
 
 class QorForm;
 
@@ -30,7 +30,8 @@ const char* className(Window w);
 // chosen one with spell points that the spells editor accepts.
 void install(EditorWorld& world);
 
-// Opens `w` in an installed world, shown and exposed; null on failure.
+// Opens `w` in an installed world, shown, exposed and active; null when it
+// did not open or did not become so (and the running test fails).
 QorForm* open(Window w);
 
 // The one window of the program that is open and not unloading, or null

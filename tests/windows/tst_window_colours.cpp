@@ -1,7 +1,7 @@
 // A window that waits disabled (its opener's settings dialog is open) still
 // shows its texts: they are drawn in a grey that stands out from the
 // background picture, as disabled text is on Windows.
-#include <QtTest>
+#include <QTest>
 #include <QLabel>
 #include <algorithm>
 

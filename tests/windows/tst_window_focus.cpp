@@ -6,7 +6,8 @@
 // drawn as focused.
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "editors/gui/numeric_box.h"
 #include "editors/gui/qor_base.h"
@@ -15,7 +16,7 @@
 #include "every_window.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
-#include "item_editor/editor_world.h"
+#include "items/gui/editor_world.h"
 #include "platform/gui/controls/option_button.h"
 #include "platform/messages.h"
 #include "saved_game/saved_game_image.h"

@@ -5,16 +5,17 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "every_window.h"
 #include "forms/gui/program_identity.h"
 #include "forms/gui/qor_form.h"
-#include "platform/gui/message_box.h"
+#include "support/gui/real_box.h"
 #include "platform/messages.h"
 #include "settings/settings_values.h"
 #include "shell/gui/qor_main.h"
-#include "shell/shell_fixture.h"
+#include "shell/gui/shell_fixture.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ QString notTheProgramIcon(const QIcon& icon) {
         if (s.width() > 64) return QStringLiteral("holds a %1 x %2 picture").arg(s.width()).arg(s.height());
     return QString();
 }
-
-// The real message boxes, for as long as it lives.
-class RealBoxes {
-public:
-    RealBoxes() : previous_(platform::setAnswerer({})) { platform::installMessageBoxes(); }
-    ~RealBoxes() { platform::setAnswerer(previous_); }
-
-private:
-    platform::Answerer previous_;
-};
 
 }  // namespace
 

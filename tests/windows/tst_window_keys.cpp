@@ -6,14 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "every_window.h"
 #include "forms/gui/qor_form.h"
 #include "forms/run_state.h"
-#include "item_editor/editor_actions.h"
+#include "items/gui/editor_actions.h"
 #include "items/lists/category_lists.h"
 #include "saved_game/saved_game_image.h"
 #include "support/scripted_answers.h"
@@ -302,9 +304,9 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QCOMPARE(QKeySequence::mnemonic(shared->text()), key);
     const int listed = qor::CategoryOptionEntries(static_cast<qor::CategoryTab>(tab - 1), option).size();
 
+    const QList<QPushButton*> buttons = editor->findChildren<QPushButton*>();
     QList<QSignalSpy*> clicks;
-    for (QPushButton* b : editor->findChildren<QPushButton*>())
-        clicks.append(new QSignalSpy(b, &QAbstractButton::clicked));
+    for (QPushButton* b : buttons) clicks.append(new QSignalSpy(b, &QAbstractButton::clicked));
     SettingsDialogCloser dialog;
     ScriptedAnswers boxes;   // no message
     QList<QWidget*> focus;
@@ -317,9 +319,9 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
             QCOMPARE(editor->ItemListBox()->listCount(), listed);
         }
     }
-    // An access key's press comes a moment later, once the button has been
-    // drawn down.
-    QTest::qWait(150);
+    // An access key draws its button down and clicks it as it comes up a
+    // moment later: once every button is up, a click would have come.
+    QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDown(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QSignalSpy* s : clicks) QCOMPARE(s->count(), 0);
     qDeleteAll(clicks);

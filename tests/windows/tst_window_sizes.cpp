@@ -5,7 +5,7 @@
 // X server), a frame of 4 pixels on each side under a title bar of 32 is
 // assumed: as large as the common desktops draw them at 96 DPI.
 #include <QAbstractScrollArea>
-#include <QtTest>
+#include <QTest>
 
 #include "every_window.h"
 #include "forms/gui/qor_form.h"
