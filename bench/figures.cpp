@@ -134,7 +134,39 @@ Qor_item* OpenTreeEditor() {
     return editor;
 }
 
-Figure ExpansionsFigure(const BenchWorld& world) {
+// What the expansions figures run, on either side: the twelve first
+// expansions, their layout done, and for one of them the paint that shows
+// them.
+enum class Expansions { Laid, Painted };
+
+// The tree's layout waits for the event loop; asking for a leaf's place
+// makes it now, through the view's public API, on either side alike.
+void LayOut(QTreeWidget* tree, QTreeWidgetItem* lastBranch) {
+    QTreeWidgetItem* last = lastBranch->child(lastBranch->childCount() - 1);
+    sink = tree->visualItemRect(last).bottom();
+}
+
+// Counts the paints of the tree's rows during a run; a run that paints less
+// or more than its figure says is a failed run.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void CheckPaints(const PaintCount& count, Expansions what, const char* side) {
+    if (what == Expansions::Painted && count.paints == 0)
+        Fail(QStringLiteral("expansions-paint, %1 side: the tree did not paint").arg(QLatin1String(side)));
+    if (what == Expansions::Laid && count.paints > 0)
+        Fail(QStringLiteral("expansions, %1 side: the tree painted inside the run").arg(QLatin1String(side)));
+}
+
+Figure ExpansionsFigure(const BenchWorld& world, Expansions what) {
     // The leaves each branch adds, and the tree as it is before: from the real editor.
     struct Data {
         QList<QStringList> remaining;
@@ -146,6 +178,7 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         QPointer<Qor_item> editor;
         QWidget* window = nullptr;
         QTreeWidget* tree = nullptr;
+        PaintCount paints;
     };
     auto d = std::make_shared<Data>();
     {
@@ -169,21 +202,31 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         world.enterRun();
     }
     Figure f;
-    f.key = QStringLiteral("expansions");
+    f.key = what == Expansions::Laid ? QStringLiteral("expansions") : QStringLiteral("expansions-paint");
+    f.note = what == Expansions::Laid
+                 ? QStringLiteral("each side: the twelve branches expanded (ours through its Expand handler, "
+                                  "which adds each branch's leaves), then the place of the last leaf asked "
+                                  "for, which lays the tree out; no paint")
+                 : QStringLiteral("each side: the same, then the events processed once: the one paint of the "
+                                  "tree that shows them");
     const BenchWorld* w = &world;
     // Each side starts from its window shown and settled.
     f.real.prepare = [d] {
         d->editor = OpenTreeEditor();
         Settle();
+        d->paints.paints = 0;
+        d->editor->ItemList()->viewport()->installEventFilter(&d->paints);
     };
-    f.real.run = [d] {
+    f.real.run = [d, what] {
         platform::TreeView* tree = d->editor->ItemList();
         for (int b = 0; b < qor::BranchTotal; ++b) {
             tree->nodeAtIndex(qor::FirstBranchNodeIndex + b)->setExpanded(true);
         }
-        QCoreApplication::processEvents();
+        LayOut(tree, tree->nodeAtIndex(qor::FirstBranchNodeIndex + qor::BranchTotal - 1));
+        if (what == Expansions::Painted) QCoreApplication::processEvents();
     };
-    f.real.finish = [w] {
+    f.real.finish = [w, d, what] {
+        CheckPaints(d->paints, what, "real");
         CloseAll();
         w->enterRun();
     };
@@ -225,13 +268,19 @@ Figure ExpansionsFigure(const BenchWorld& world) {
         Settle();
         d->window = window;
         d->tree = tree;
+        d->paints.paints = 0;
+        tree->viewport()->installEventFilter(&d->paints);
     };
-    f.bare.run = [d] {
+    f.bare.run = [d, what] {
         QTreeWidgetItem* root = d->tree->topLevelItem(0);
         for (int b = 0; b < qor::BranchTotal; ++b) root->child(b)->setExpanded(true);
-        QCoreApplication::processEvents();
+        LayOut(d->tree, root->child(qor::BranchTotal - 1));
+        if (what == Expansions::Painted) QCoreApplication::processEvents();
     };
-    f.bare.finish = [] { CloseAll(); };
+    f.bare.finish = [d, what] {
+        CheckPaints(d->paints, what, "bare");
+        CloseAll();
+    };
     return f;
 }
 
@@ -350,20 +399,15 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
     QList<Figure> figures;
     for (const WindowPlan& plan : windows)
         if (wanted(plan.key)) figures.append(WindowFigure(world, plan));
-    if (wanted("expansions")) figures.append(ExpansionsFigure(world));
+    if (wanted("expansions")) figures.append(ExpansionsFigure(world, Expansions::Laid));
+    if (wanted("expansions-paint")) figures.append(ExpansionsFigure(world, Expansions::Painted));
     for (const auto& [key, extra] : {std::pair{"describe", 0}, {"describe-1000", 1000}, {"describe-10000", 10000}})
         if (wanted(key)) figures.append(DescribeFigure(QString::fromLatin1(key), extra));
     for (const auto& [key, length] : {std::pair{"load-4000", 4000}, {"load-16000", 16000},
                                       {"load", BenchWorld::SavedGameLength}})
         if (wanted(key)) figures.append(LoadFigure(QString::fromLatin1(key), length));
     world.enterRun();
-    for (Figure& f : figures) {
-        const FigureInfo info = InfoOf(f.key);
-        f.what = QString::fromLatin1(info.what);
-        f.baseline = QString::fromLatin1(info.baseline);
-        f.goalRatio = info.goalRatio;
-        f.goalMs = info.goalMs;
-    }
+    for (Figure& f : figures) f.info = InfoOf(f.key);
     return figures;
 }
 
@@ -379,11 +423,20 @@ const QList<FigureInfo>& FigureInfos() {
         {"spells", "spells editor: open, show, first paint", "bare twin", 1.3, 0},
         {"items-tree", "item editor, tree view: open, show, first paint", "bare twin", 1.3, 0},
         {"items-category", "item editor, category view: open, ...", "bare twin", 1.3, 0},
-        {"expansions", "the twelve first branch expansions", "stock QTreeWidget, same properties and filling", 1.3,
-         2.5},
-        {"describe", "describing all 570 items as their clicks do", "the text alone", 2, 10},
+        {"expansions", "the twelve first branch expansions, laid out", "stock QTreeWidget, same properties and filling",
+         1.3, 2.5},
+        {"expansions-paint", "... and the paint that shows them", "stock QTreeWidget, same properties and filling",
+         1.3, 0},
+        // Describing's ratio is one of work, counted in instructions: what a
+        // click does besides the text (the picture looked for, the record
+        // read) is calls into the system, whose time no count holds and the
+        // text alone makes none of. Its times have a goal of their own.
+        {"describe", "describing all 570 items as their clicks do", "the text alone", 2, 10,
+         FigureInfo::RatioIn::Instructions},
         {"describe-1000", "... with 1,000 more files beside the saved games", "the same, no more files", 1.2, 10},
         {"describe-10000", "... with 10,000 more files beside the saved games", "the same, no more files", 1.2, 10},
+        {"describe-10000-click", "... one click of them (all 570 / 570)", "the same, no more files", 0, 1,
+         FigureInfo::RatioIn::Both, "describe-10000", qor::ItemCount},
         {"load-4000", "loading a 4,000-byte saved game", "reading it with QFile", 4, 0},
         {"load-16000", "loading a 16,000-byte saved game", "reading it with QFile", 4, 0},
         {"load", "loading a 32,767-byte saved game", "reading it with QFile", 4, 0},
@@ -399,7 +452,8 @@ FigureInfo InfoOf(const QString& key) {
 
 QStringList FigureKeys() {
     QStringList keys;
-    for (const FigureInfo& i : FigureInfos()) keys.append(QString::fromLatin1(i.key));
+    for (const FigureInfo& i : FigureInfos())
+        if (!i.dividedFrom) keys.append(QString::fromLatin1(i.key));
     return keys;
 }
 

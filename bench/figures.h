@@ -12,11 +12,21 @@ class BenchWorld;
 
 // What a figure is, its baseline and its goals: a ratio, and for some a time.
 struct FigureInfo {
+    // Where the ratio is a goal. Most ratios hold for instructions and times
+    // alike; some are set on the work alone (instructions), the figure's
+    // times having a goal of their own in milliseconds.
+    enum class RatioIn { Both, Instructions };
+
     const char* key = "";
     const char* what = "";
     const char* baseline = "";
-    double goalRatio = 0;
-    double goalMs = 0;   // 0: no goal in milliseconds
+    double goalRatio = 0;   // 0: no goal as a ratio
+    double goalMs = 0;      // 0: no goal in milliseconds
+    RatioIn ratioIn = RatioIn::Both;
+    // A row measured by no run of its own: the figure of another key, both
+    // sides divided by this (one click of the many its source measures).
+    const char* dividedFrom = nullptr;
+    int divisor = 1;
 };
 const QList<FigureInfo>& FigureInfos();
 FigureInfo InfoOf(const QString& key);
@@ -29,10 +39,7 @@ struct Side {
 
 struct Figure {
     QString key;
-    QString what;                    // these four from FigureInfos()
-    QString baseline;
-    double goalRatio = 0;
-    double goalMs = 0;
+    FigureInfo info;                 // from FigureInfos()
     Side real;
     Side bare;
     QString note;                    // what the baseline holds
@@ -41,7 +48,8 @@ struct Figure {
 // Every in-process figure, or those whose keys are named. The world must
 // outlive them.
 QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only = {});
-// The keys of every in-process figure, in the table's order.
+// The keys of every in-process figure with runs of its own, in the table's
+// order.
 QStringList FigureKeys();
 
 }  // namespace bench

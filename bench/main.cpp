@@ -63,14 +63,11 @@ Options parse(const QStringList& args) {
 }
 
 struct Row {
-    QString what;
-    QString baseline;
+    QString key;
+    bench::FigureInfo info;
     double now = 0;
     double base = 0;
-    double goalRatio = 0;
-    double goalMs = 0;
     QString unit;
-    QString note;
 };
 
 QString number(double v, const QString& unit) {
@@ -82,18 +79,24 @@ QString number(double v, const QString& unit) {
     return QString::number(v, 'f', 3) + QStringLiteral(" ms");
 }
 
-// The goal and whether it is met, each part on its own: the ratio, and a
-// time where the goal has one, which only a table of times can tell.
+// The goal and whether it is met, each part on its own: the ratio, where it
+// is a goal in this table, and a time where the goal has one, which only a
+// table of times can tell.
 QString goalText(const Row& r, double ratio) {
-    QString goal = QStringLiteral("<= %1x %2").arg(r.goalRatio).arg(ratio <= r.goalRatio ? "met" : "MISSED");
-    if (r.goalMs > 0) {
-        goal += QStringLiteral(", < %1 ms ").arg(r.goalMs);
-        if (r.unit == QLatin1String("ms"))
-            goal += r.now < r.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED");
+    const bool times = r.unit == QLatin1String("ms");
+    QStringList parts;
+    const bool ratioHere = r.info.goalRatio > 0 && (!times || r.info.ratioIn == bench::FigureInfo::RatioIn::Both);
+    if (ratioHere)
+        parts.append(QStringLiteral("<= %1x %2").arg(r.info.goalRatio).arg(ratio <= r.info.goalRatio ? "met" : "MISSED"));
+    if (r.info.goalMs > 0) {
+        if (times)
+            parts.append(QStringLiteral("< %1 ms %2").arg(r.info.goalMs).arg(r.now < r.info.goalMs ? "met" : "MISSED"));
         else
-            goal += QStringLiteral("(timed without --callgrind)");
+            parts.append(QStringLiteral("< %1 ms (timed without --callgrind)").arg(r.info.goalMs));
     }
-    return goal;
+    if (r.info.goalRatio > 0 && !ratioHere)
+        parts.append(QStringLiteral("(<= %1x: in instructions only)").arg(r.info.goalRatio));
+    return parts.join(QStringLiteral(", "));
 }
 
 void printTable(const QList<Row>& rows, const QString& heading) {
@@ -101,9 +104,9 @@ void printTable(const QList<Row>& rows, const QString& heading) {
     std::printf("%-62s %12s  %-44s %12s %7s  %s\n", "figure", "now", "baseline", "baseline", "ratio", "goal");
     for (const Row& r : rows) {
         const double ratio = r.base > 0 ? r.now / r.base : 0;
-        std::printf("%-62s %12s  %-44s %12s %7.2f  %s\n", qPrintable(r.what), qPrintable(number(r.now, r.unit)),
-                    qPrintable(r.baseline.left(44)), qPrintable(number(r.base, r.unit)), ratio,
-                    qPrintable(goalText(r, ratio)));
+        std::printf("%-62s %12s  %-44s %12s %7.2f  %s\n", r.info.what, qPrintable(number(r.now, r.unit)),
+                    qPrintable(QString::fromLatin1(r.info.baseline).left(44)), qPrintable(number(r.base, r.unit)),
+                    ratio, qPrintable(goalText(r, ratio)));
     }
     std::fflush(stdout);
 }
@@ -122,15 +125,6 @@ QProcess* child(const QStringList& args, const QString& home, const QString& pro
     return p;
 }
 
-// Runs that did not come to their end; any makes the benchmark fail, as
-// its figures are then not what they say.
-int failures = 0;
-
-void failed(const QString& what) {
-    ++failures;
-    std::fprintf(stderr, "quorlin-bench: %s\n", qPrintable(what));
-}
-
 struct StartUp {
     double ms = 0;
     double rssKb = 0;
@@ -142,7 +136,7 @@ std::optional<StartUp> startOnce(bool real, const QString& home) {
     const QString side = real ? QStringLiteral("real") : QStringLiteral("bare");
     std::unique_ptr<QProcess> p(child({QStringLiteral("--start"), side}, home));
     if (!p->waitForFinished(60000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
-        failed(QStringLiteral("a start-up run failed"));
+        bench::Fail(QStringLiteral("a start-up run failed"));
         return std::nullopt;
     }
     StartUp s;
@@ -180,12 +174,12 @@ void callgrindCounts(QList<Count>& counts, const QString& home) {
             std::unique_ptr<QProcess> p(running.at(i - first));
             Count& c = counts[i];
             if (!p->waitForFinished(-1) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
-                failed(QStringLiteral("failed under callgrind: ") + c.args.join(QLatin1Char(' ')));
+                bench::Fail(QStringLiteral("failed under callgrind: ") + c.args.join(QLatin1Char(' ')));
                 continue;
             }
             QFile f(QStringLiteral("%1/%2.out").arg(out.path()).arg(i));
             if (!f.open(QIODevice::ReadOnly)) {
-                failed(QStringLiteral("no callgrind output for: ") + c.args.join(QLatin1Char(' ')));
+                bench::Fail(QStringLiteral("no callgrind output for: ") + c.args.join(QLatin1Char(' ')));
                 continue;
             }
             for (const QByteArray& line : f.readAll().split('\n')) {
@@ -198,8 +192,24 @@ void callgrindCounts(QList<Count>& counts, const QString& home) {
     }
 }
 
-const char* const kStartWhat = "start to title painted";
-const char* const kStartBase = "bare window 800 x 579, picture and one label";
+const bench::FigureInfo kStart{"start", "start to title painted", "bare window 800 x 579, picture and one label",
+                               1.15, 0};
+const bench::FigureInfo kMemory{"memory", "resident memory at the title", kStart.baseline, 1.2, 0};
+
+// Each row that divides another's figures, after that row, when it is there.
+void addDividedRows(QList<Row>& rows) {
+    for (const bench::FigureInfo& info : bench::FigureInfos()) {
+        if (!info.dividedFrom) continue;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).key != QLatin1String(info.dividedFrom)) continue;
+            const Row& from = rows.at(i);
+            const Row divided{QString::fromLatin1(info.key), info, from.now / info.divisor, from.base / info.divisor,
+                              from.unit};
+            rows.insert(i + 1, divided);
+            break;
+        }
+    }
+}
 
 int runSide(const Options& o) {
     // The program's behaviours, as its main installs them. Either side's
@@ -223,7 +233,7 @@ int runSide(const Options& o) {
         bench::TimeMeasured(side.run);
         side.finish();
     }
-    return bench::BenchWorld::boxesShown() > 0 ? 1 : 0;
+    return bench::BenchWorld::boxesShown() > 0 || bench::Failures() > 0 ? 1 : 0;
 }
 
 int runAll(const Options& o) {
@@ -237,16 +247,14 @@ int runAll(const Options& o) {
         const int rounds = 3;
         QList<Count> counts;
         if (wantStart) {
-            rows.append(Row{QString::fromLatin1(kStartWhat), QString::fromLatin1(kStartBase), 0, 0, 1.15, 0,
-                            QStringLiteral("instr"), {}});
+            rows.append(Row{QStringLiteral("start"), kStart, 0, 0, QStringLiteral("instr")});
             counts.append(Count{{QStringLiteral("--start"), QStringLiteral("real")}, true, 1});
             counts.append(Count{{QStringLiteral("--start"), QStringLiteral("bare")}, true, 1});
         }
         const QStringList keys = o.only.isEmpty() ? bench::FigureKeys() : o.only;
         for (const QString& key : keys) {
             if (!bench::FigureKeys().contains(key)) continue;
-            const bench::FigureInfo f = bench::InfoOf(key);
-            rows.append(Row{f.what, f.baseline, 0, 0, f.goalRatio, f.goalMs, QStringLiteral("instr"), {}});
+            rows.append(Row{key, bench::InfoOf(key), 0, 0, QStringLiteral("instr")});
             const QStringList args = {QStringLiteral("--figure"), key, QStringLiteral("--rounds"),
                                       QString::number(rounds), QStringLiteral("--side")};
             counts.append(Count{args + QStringList{QStringLiteral("real")}, false, rounds});
@@ -257,8 +265,9 @@ int runAll(const Options& o) {
             rows[i].now = counts.at(2 * i).result;
             rows[i].base = counts.at(2 * i + 1).result;
         }
+        addDividedRows(rows);
         printTable(rows, QStringLiteral("Instruction counts under callgrind (per run, after one run not counted)"));
-        return failures ? 1 : 0;
+        return bench::Failures() ? 1 : 0;
     }
 
     // Both sides share this process: the program's behaviours, which its
@@ -300,25 +309,25 @@ int runAll(const Options& o) {
                 (real ? rssNow : rssBase).append(s->rssKb);
             }
         }
-        rows.append(Row{QString::fromLatin1(kStartWhat), QString::fromLatin1(kStartBase), bench::Median(startNow),
-                        bench::Median(startBase), 1.15, 0, QStringLiteral("ms"), {}});
-        rows.append(Row{QStringLiteral("resident memory at the title"), QString::fromLatin1(kStartBase),
-                        bench::Median(rssNow), bench::Median(rssBase), 1.2, 0, QStringLiteral("kB"), {}});
+        rows.append(Row{QStringLiteral("start"), kStart, bench::Median(startNow), bench::Median(startBase),
+                        QStringLiteral("ms")});
+        rows.append(Row{QStringLiteral("memory"), kMemory, bench::Median(rssNow), bench::Median(rssBase),
+                        QStringLiteral("kB")});
     }
     for (qsizetype i = 0; i < figures.size(); ++i) {
         const bench::Figure& f = figures.at(i);
-        rows.append(Row{f.what, f.baseline, bench::Median(now.at(i)), bench::Median(base.at(i)), f.goalRatio, f.goalMs,
-                        QStringLiteral("ms"), f.note});
+        rows.append(Row{f.key, f.info, bench::Median(now.at(i)), bench::Median(base.at(i)), QStringLiteral("ms")});
     }
+    addDividedRows(rows);
     printTable(rows, QStringLiteral("Wall-clock medians of %1 interleaved rounds (time is noisy: the instruction "
                                     "counts of --callgrind are the figures to trust)")
                          .arg(o.rounds));
-    std::printf("\nWhat the bare twins hold:\n");
+    std::printf("\nWhat the figures' runs hold:\n");
     for (const bench::Figure& f : figures)
         if (!f.note.isEmpty()) std::printf("  %-16s %s\n", qPrintable(f.key), qPrintable(f.note));
     if (bench::BenchWorld::boxesShown() > 0)
-        failed(QStringLiteral("message boxes were shown: the world is not as meant"));
-    return failures ? 1 : 0;
+        bench::Fail(QStringLiteral("message boxes were shown: the world is not as meant"));
+    return bench::Failures() ? 1 : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 
 extern "C" __attribute__((noinline)) void quorlin_bench_measured(const std::function<void()>* run) {
     (*run)();
@@ -61,6 +62,17 @@ qint64 TimeMeasured(const std::function<void()>& run) {
     quorlin_bench_measured(&run);
     return timer.nsecsElapsed();
 }
+
+namespace {
+int failures = 0;
+}  // namespace
+
+void Fail(const QString& what) {
+    ++failures;
+    std::fprintf(stderr, "quorlin-bench: %s\n", qPrintable(what));
+}
+
+int Failures() { return failures; }
 
 double Median(QList<double> values) {
     if (values.isEmpty()) return 0;

@@ -3,6 +3,7 @@
 // inside the one function that callgrind is told to count
 // (--toggle-collect=quorlin_bench_measured).
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -23,5 +24,10 @@ void Settle();
 void WatchPaints();
 
 double Median(QList<double> values);
+
+// A run that failed or did not do what its figure says: reported on the
+// standard error, and the benchmark fails at its end.
+void Fail(const QString& what);
+int Failures();
 
 }  // namespace bench

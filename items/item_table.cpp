@@ -16,17 +16,30 @@ static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount,
 
 int loads = 0;
 
+// The entries as texts, made once: an entry of the table that shares its
+// text with the fixed one holds it, which a second load sees at once
+// instead of comparing the 63 characters.
+const QString* FixedEntries() {
+    static const QString* const entries = [] {
+        auto* made = new QString[ItemCount + 1];
+        for (int n = 1; n <= ItemCount; ++n) made[n] = QString::fromLatin1(kEntries[n - 1]);
+        return made;
+    }();
+    return entries;
+}
+
 // Only a load that changes an entry counts: loading the fixed data again
 // leaves what was derived from it as it was.
 void loadRange(int first, int last)
 {
+    const QString* fixed = FixedEntries();
     bool changed = false;
     for (int n = first; n <= last; ++n) {
-        const QLatin1StringView entry(kEntries[n - 1]);
-        if (ItemTable[n] == entry)
+        if (ItemTable[n].constData() == fixed[n].constData())
             continue;
-        ItemTable[n] = entry;
-        changed = true;
+        if (ItemTable[n] != fixed[n])
+            changed = true;
+        ItemTable[n] = fixed[n];
     }
     if (changed)
         ++loads;

@@ -64,6 +64,17 @@ QString ReadStoreText(const QString& section, const QString& key, const QString&
     return textOf(value);
 }
 
+QList<QString> ReadStoreTexts(const QString& section, const StoreTexts& keysAndDefaults) {
+    auto store = openStore();
+    QList<QString> texts;
+    texts.reserve(keysAndDefaults.size());
+    for (const auto& [key, defaultText] : keysAndDefaults) {
+        const QVariant value = store->value(keyPath(section, key));
+        texts.append(value.isValid() ? textOf(value) : defaultText);
+    }
+    return texts;
+}
+
 bool WriteStoreText(const QString& section, const QString& key, const QString& text) {
     return WriteStoreTexts(section, {{key, text}});
 }

@@ -31,15 +31,27 @@ bool EnterSavedGamePath() {
 }  // namespace
 
 void LoadSettings() {
-    SavedGamePath = ReadSetting(QStringLiteral("SavedGameDir"), QString());
-    GamePath = ReadSetting(QStringLiteral("QorPath"), QString());
-    ScenarioExtension = ReadSetting(QStringLiteral("QorExtension"), QString());
-    SharedWindowState = WindowStateFromText(ReadSetting(QStringLiteral("WindowState"), QStringLiteral("0")));
-    NewItemQuantity = ReadSetting(QStringLiteral("ItemQuantity"), QStringLiteral("250"));
-    const QString equip = ReadSetting(QStringLiteral("EquipFlag"), QStringLiteral("0"));
-    const QString portraits = ReadSetting(QStringLiteral("CoolPortraits"), QStringLiteral("0"));
-    const QString sortBy = ReadSetting(QStringLiteral("ItemSortBy"), QStringLiteral("1"));
-    FilePattern = ReadSetting(QStringLiteral("FileSpec"), QStringLiteral("*.sgm"));
+    // Every key in one reading of the store.
+    const QList<QString> stored = ReadSettings({
+        {QStringLiteral("SavedGameDir"), QString()},
+        {QStringLiteral("QorPath"), QString()},
+        {QStringLiteral("QorExtension"), QString()},
+        {QStringLiteral("WindowState"), QStringLiteral("0")},
+        {QStringLiteral("ItemQuantity"), QStringLiteral("250")},
+        {QStringLiteral("EquipFlag"), QStringLiteral("0")},
+        {QStringLiteral("CoolPortraits"), QStringLiteral("0")},
+        {QStringLiteral("ItemSortBy"), QStringLiteral("1")},
+        {QStringLiteral("FileSpec"), QStringLiteral("*.sgm")},
+    });
+    SavedGamePath = stored.at(0);
+    GamePath = stored.at(1);
+    ScenarioExtension = stored.at(2);
+    SharedWindowState = WindowStateFromText(stored.at(3));
+    NewItemQuantity = stored.at(4);
+    const QString& equip = stored.at(5);
+    const QString& portraits = stored.at(6);
+    const QString& sortBy = stored.at(7);
+    FilePattern = stored.at(8);
 
     KeepEquipped = SettingToFlag(equip);
     PortraitsByProfession = SettingToFlag(portraits);

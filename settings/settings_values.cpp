@@ -23,6 +23,10 @@ QString ReadSetting(const QString& key, const QString& defaultText) {
     return platform::ReadStoreText(kSection, key, defaultText);
 }
 
+QList<QString> ReadSettings(const platform::StoreTexts& keysAndDefaults) {
+    return platform::ReadStoreTexts(kSection, keysAndDefaults);
+}
+
 bool WriteSetting(const QString& key, const QString& text) { return platform::WriteStoreText(kSection, key, text); }
 
 bool WriteSettings(const platform::StoreTexts& texts) { return platform::WriteStoreTexts(kSection, texts); }

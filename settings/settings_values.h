@@ -19,6 +19,8 @@ extern bool SortAlphabetically;
 extern QString FilePattern;
 
 QString ReadSetting(const QString& key, const QString& defaultText);   // section "Startup"
+// Several keys, each with its default, in one reading of the store.
+QList<QString> ReadSettings(const platform::StoreTexts& keysAndDefaults);
 bool WriteSetting(const QString& key, const QString& text);       // false: not stored
 bool WriteSettings(const platform::StoreTexts& texts);             // in one go; false: not stored
 bool SettingToFlag(const QString& text);

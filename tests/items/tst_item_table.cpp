@@ -32,6 +32,7 @@ private Q_SLOTS:
     void initTestCase();
     void eachLoaderFillsOnlyItsRange_data();
     void eachLoaderFillsOnlyItsRange();
+    void onlyALoadThatChangesAnEntryCounts();
     void everyEntryIsDigitsAndNameOfItsOwnNumber();
     void tellingRows_data();
     void tellingRows();
@@ -88,6 +89,35 @@ void TstItemTable::eachLoaderFillsOnlyItsRange()
     }
     loadItemTable();
     QVERIFY(ItemTable[0].isEmpty());
+}
+
+// What is derived from the table is made again only after a load that
+// changed an entry: one edited in place, or replaced by another text, counts;
+// an equal text made apart, or the fixed data loaded again, does not.
+void TstItemTable::onlyALoadThatChangesAnEntryCounts()
+{
+    loadItemTable();
+    const QString fixed = ItemTable[300];
+    const int before = ItemTableLoads();
+    loadItemTable();
+    QCOMPARE(ItemTableLoads(), before);
+
+    ItemTable[300] = QString(fixed.constData(), fixed.size());
+    load01Items();
+    QCOMPARE(ItemTableLoads(), before);
+
+    ItemTable[300][40] = QLatin1Char(ItemTable[300][40] == QLatin1Char('X') ? 'Y' : 'X');
+    QVERIFY(ItemTable[300] != fixed);
+    load01Items();
+    QCOMPARE(ItemTableLoads(), before + 1);
+    QCOMPARE(ItemTable[300], fixed);
+
+    ItemTable[570] = QStringLiteral("changed");
+    load01Items();
+    QCOMPARE(ItemTableLoads(), before + 1);
+    load02Items();
+    QCOMPARE(ItemTableLoads(), before + 2);
+    QCOMPARE(ItemTable[570].size(), fixed.size());
 }
 
 void TstItemTable::everyEntryIsDigitsAndNameOfItsOwnNumber()

@@ -157,6 +157,26 @@ private Q_SLOTS:
             QCOMPARE(platform::ReadStoreText("Startup", key, "none"), stored ? text : QStringLiteral("none"));
     }
 
+    // Several keys read at once: each its stored text or the default beside
+    // it, in the order asked; a file changed after a read, by a write of the
+    // store or by hand, is what the next read sees.
+    void severalKeysInOneRead() {
+        QTemporaryDir other;
+        platform::setStoreFolder(other.path());
+        const platform::StoreTexts asked = {{"FileSpec", "*.sgm"}, {"NeverWritten", " default "}, {"QorPath", ""}};
+        QCOMPARE(platform::ReadStoreTexts("Startup", asked), (QList<QString>{"*.sgm", " default ", ""}));
+        QVERIFY(platform::WriteStoreTexts("Startup", {{"QorPath", " C:\\Game"}, {"FileSpec", "*.SG?"}}));
+        QVERIFY(platform::WriteStoreText("Other", "NeverWritten", "elsewhere"));
+        QCOMPARE(platform::ReadStoreTexts("Startup", asked), (QList<QString>{"*.SG?", " default ", " C:\\Game"}));
+
+        QFile f(platform::storeFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Startup]\nNeverWritten=by hand, at last\n");
+        f.close();
+        QCOMPARE(platform::ReadStoreTexts("Startup", asked), (QList<QString>{"*.sgm", "by hand, at last", ""}));
+        QCOMPARE(platform::ReadStoreTexts("Startup", {}), QList<QString>());
+    }
+
     void handEditedFileIsRead() {
         QTemporaryDir other;
         platform::setStoreFolder(other.path());

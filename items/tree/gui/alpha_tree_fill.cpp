@@ -1,5 +1,6 @@
 #include "items/tree/gui/alpha_tree_fill.h"
 
+#include "items/item_table.h"
 #include "items/tree/alpha_tree.h"
 #include "platform/gui/controls/tree_view.h"
 
@@ -8,6 +9,8 @@ namespace qor {
 using platform::TreeView;
 
 void AddBranchesAndFirstLeaves(TreeView& tree) {
+    // The whole tree as its expansions will make it: no item is in two branches.
+    tree.reserveNodes(tree.nodeCount() + BranchTotal + ItemCount);
     TreeView::Node* last = nullptr;
     for (int branch = 0; branch < BranchTotal; ++branch)
         last = tree.add(RootNodeKey(), TreeView::Child, BranchKey(branch), BranchLabel(branch));

@@ -6,8 +6,25 @@
 
 namespace platform {
 namespace {
-constexpr int KeyRole = Qt::UserRole + 1;
-constexpr int IndexRole = Qt::UserRole + 2;
+
+// A node of this tree: its key and index are members beside the item's
+// text. As item data they were stored and copied role by role, which cost
+// more than the rest of adding a node.
+class KeyedNode : public QTreeWidgetItem {
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
+    KeyedNode(const QString& text, const QString& key, int index)
+        : QTreeWidgetItem(QStringList{text}, Type), key(key), index(index) {}
+
+    const QString key;
+    const int index;
+};
+
+const KeyedNode* keyed(const QTreeWidgetItem* node) {
+    return node && node->type() == KeyedNode::Type ? static_cast<const KeyedNode*>(node) : nullptr;
+}
+
 }  // namespace
 
 TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
@@ -32,10 +49,7 @@ TreeView::Node* TreeView::add(const QString& relativeKey, Relationship relations
         parent = byKey_.value(relativeKey);
         if (!parent) return nullptr;
     }
-    auto* node = new Node;
-    node->setText(0, text);
-    node->setData(0, KeyRole, key);
-    node->setData(0, IndexRole, count_ + 1);
+    Node* node = new KeyedNode(text, key, count_ + 1);
     if (parent) {
         parent->addChild(node);
     } else {
@@ -56,12 +70,12 @@ int TreeView::addChildren(const QString& relativeKey, const QList<NewNode>& node
     QList<QTreeWidgetItem*> items;
     items.reserve(nodes.size());
     for (const NewNode& n : nodes) {
-        if (n.key.isEmpty() || byKey_.contains(n.key)) continue;
-        auto* node = new Node;
-        node->setText(0, n.text);
-        node->setData(0, KeyRole, n.key);
-        node->setData(0, IndexRole, count_ + 1);
-        byKey_.insert(n.key, node);
+        if (n.key.isEmpty()) continue;
+        // One look-up: a key already in use has its node there.
+        Node*& slot = byKey_[n.key];
+        if (slot) continue;
+        Node* node = new KeyedNode(n.text, n.key, count_ + 1);
+        slot = node;
         byIndex_.append(node);
         ++count_;
         items.append(node);
@@ -73,15 +87,26 @@ int TreeView::addChildren(const QString& relativeKey, const QList<NewNode>& node
     return static_cast<int>(items.size());
 }
 
+void TreeView::reserveNodes(int count) {
+    byKey_.reserve(count);
+    byIndex_.reserve(count);
+}
+
 TreeView::Node* TreeView::node(const QString& key) const { return byKey_.value(key); }
 
 TreeView::Node* TreeView::nodeAtIndex(int index) const {
     return index >= 1 && index <= byIndex_.size() ? byIndex_.at(index - 1) : nullptr;
 }
 
-int TreeView::nodeIndex(const Node* node) { return node ? node->data(0, IndexRole).toInt() : 0; }
+int TreeView::nodeIndex(const Node* node) {
+    const KeyedNode* k = keyed(node);
+    return k ? k->index : 0;
+}
 
-QString TreeView::nodeKey(const Node* node) { return node ? node->data(0, KeyRole).toString() : QString(); }
+QString TreeView::nodeKey(const Node* node) {
+    const KeyedNode* k = keyed(node);
+    return k ? k->key : QString();
+}
 
 QString TreeView::nodeText(const Node* node) { return node ? node->text(0) : QString(); }
 

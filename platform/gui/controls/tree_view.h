@@ -42,6 +42,10 @@ public:
     };
     int addChildren(const QString& relativeKey, const QList<NewNode>& nodes);
 
+    // Room for this many nodes in all, so that adding them up to there
+    // never grows the tree's tables of keys and indexes.
+    void reserveNodes(int count);
+
     int nodeCount() const { return count_; }
     Node* node(const QString& key) const;
     Node* nodeAtIndex(int index) const;   // 1 to nodeCount()

@@ -1,6 +1,8 @@
 // Twips per pixel from the screen, and bitmaps by name without regard to case.
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,30 @@ private Q_SLOTS:
         const QPixmap p = platform::LoadResPicture(name);
         QCOMPARE(!p.isNull(), found);
         if (found) QCOMPARE(p.size(), QSize(3, 2));
+    }
+
+    // A bitmap asked for again, by any case of its name, or after the pixmap
+    // cache let it go, is the one stored: the same pixels at the same device
+    // pixel ratio. A caller that paints on its copy changes no later one.
+    void resourceBitmapsAskedForAgain() {
+        const QImage stored(QStringLiteral(":/bitmaps/TESTPICT.png"));
+        QVERIFY(!stored.isNull());
+        const auto asStored = [&stored](const QPixmap& p) {
+            return p.devicePixelRatio() == stored.devicePixelRatio() &&
+                   p.toImage().convertToFormat(QImage::Format_RGB32) == stored.convertToFormat(QImage::Format_RGB32);
+        };
+        QPixmap first = platform::LoadResPicture("testpict");
+        QVERIFY(asStored(first));
+        {
+            QPainter painter(&first);
+            painter.fillRect(first.rect(), Qt::magenta);
+        }
+        QVERIFY(!asStored(first));
+        QVERIFY(asStored(platform::LoadResPicture("testpict")));
+        QVERIFY(asStored(platform::LoadResPicture("TESTPICT")));
+        QPixmapCache::clear();
+        QVERIFY(asStored(platform::LoadResPicture("TestPict")));
+        QVERIFY(platform::LoadResPicture("NOSUCH").isNull());
     }
 
     // The program's own bitmaps, compiled into the forms library, by the
