@@ -180,8 +180,7 @@ QWidget* build(const TwinPart& part, QWidget* parent) {
         break;
     }
     case TwinPart::Picture:
-        w = new TwinPicture(part.pictureFile.isEmpty() ? part.picture
-                                                       : QPixmap::fromImage(QImage(part.pictureFile)),
+        w = new TwinPicture(part.pictureFile.isEmpty() ? part.picture : QPixmap::fromImage(QImage(part.pictureFile)),
                             parent);
         break;
     case TwinPart::PushButton: w = new QPushButton(part.text, parent); break;
@@ -262,8 +261,7 @@ QWidget* BuildTwin(const TwinRecipe& recipe) {
     if (recipe.palette) window->setPalette(*recipe.palette);
     QList<QWidget*> made;
     made.reserve(recipe.parts.size());
-    for (const TwinPart& part : recipe.parts)
-        made.append(build(part, part.parent < 0 ? window : made.at(part.parent)));
+    for (const TwinPart& part : recipe.parts) made.append(build(part, part.parent < 0 ? window : made.at(part.parent)));
     window->resize(recipe.size);
     return window;
 }

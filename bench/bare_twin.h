@@ -19,19 +19,32 @@ class QWidget;
 
 namespace bench {
 
-struct TwinEntry {        // a list, combo or tree entry
+struct TwinEntry {  // a list, combo or tree entry
     QString text;
     QIcon icon;
     bool expanded = false;
-    bool expander = false;   // shows an expander before it has children
+    bool expander = false;  // shows an expander before it has children
     QList<TwinEntry> children;
 };
 
 struct TwinPart {
-    enum Kind { Plain, Frame, GroupBox, Label, Picture, PushButton, RadioButton, CheckBox, LineEdit, ListBox,
-                ComboBox, Tree, TabBar };
+    enum Kind {
+        Plain,
+        Frame,
+        GroupBox,
+        Label,
+        Picture,
+        PushButton,
+        RadioButton,
+        CheckBox,
+        LineEdit,
+        ListBox,
+        ComboBox,
+        Tree,
+        TabBar
+    };
     Kind kind = Plain;
-    int parent = -1;         // index of the part it lies in; -1 for the window
+    int parent = -1;  // index of the part it lies in; -1 for the window
     QRect geometry;
     bool visible = true;
     bool enabled = true;
@@ -41,8 +54,8 @@ struct TwinPart {
     bool autoFill = false;
     QString styleSheet;
     QPixmap picture;
-    QString pictureFile;     // a picture the twin reads from a file itself
-    bool scaled = false;     // a label's picture scaled to the label
+    QString pictureFile;  // a picture the twin reads from a file itself
+    bool scaled = false;  // a label's picture scaled to the label
     Qt::Alignment alignment;
     bool wordWrap = false;
     bool checked = false;
@@ -53,7 +66,7 @@ struct TwinPart {
 struct TwinRecipe {
     QString title;
     QSize size;
-    QPixmap background;      // drawn at the top left corner, or tiled
+    QPixmap background;  // drawn at the top left corner, or tiled
     bool tiled = false;
     std::optional<QPalette> palette;
     QList<TwinPart> parts;

@@ -61,7 +61,7 @@ BenchWorld::BenchWorld() : d_(new Data) {
         ++shownBoxes;
         std::fprintf(stderr, "bench: message box (%d): %s\n", style, qPrintable(text));
         return style == platform::StyleYesNo || style == platform::StyleYesNoCancel ? platform::Answer::Yes
-                                                                                     : platform::Answer::Ok;
+                                                                                    : platform::Answer::Ok;
     });
 
     // A child of the benchmark works in the world its parent made.
@@ -76,7 +76,8 @@ BenchWorld::BenchWorld() : d_(new Data) {
         game.setName(m, QByteArray("MEMBER") + QByteArray::number(m));
         game.setField(m, qor::record::PortraitNumber, static_cast<std::uint8_t>(3 + 5 * m));
         game.setField(m, qor::record::Profession, static_cast<std::uint8_t>(m * 2));
-        for (int slot = 0; slot < qor::record::InventorySlotCount; ++slot) game.setSlot(m, slot, 1 + (m * 20 + slot) * 4, slot);
+        for (int slot = 0; slot < qor::record::InventorySlotCount; ++slot)
+            game.setSlot(m, slot, 1 + (m * 20 + slot) * 4, slot);
     }
     d_->drives.makeFile(QString::fromLatin1(SavedGame), game.bytes());
     // A few more saved games, as a saved-game folder holds them.
@@ -107,8 +108,8 @@ BenchWorld::BenchWorld() : d_(new Data) {
     for (const int length : LoadLengths)
         if (length != SavedGameLength) d_->drives.makeFile(LoadedGame(length), SavedGameBuilder(length, 6).bytes());
     // The other folders of an installation, for the directory list.
-    for (const char* folder : {"C:\\WIZGOLD\\RES\\SOUNDS", "C:\\WIZGOLD\\RES\\MUSIC", "C:\\WIZGOLD\\DATA",
-                               "C:\\GAMES", "C:\\TEMP", "C:\\SAVES\\OLD"})
+    for (const char* folder : {"C:\\WIZGOLD\\RES\\SOUNDS", "C:\\WIZGOLD\\RES\\MUSIC", "C:\\WIZGOLD\\DATA", "C:\\GAMES",
+                               "C:\\TEMP", "C:\\SAVES\\OLD"})
         d_->drives.makeFolder(QString::fromLatin1(folder));
     d_->drives.apply();
     // The drive layer keeps a folder's listing only once the folder has been
@@ -149,8 +150,8 @@ void BenchWorld::enterRun() const {
 }
 
 QString BenchWorld::portraitFile(int member) const {
-    return platform::drives::toNative(qor::GamePath + QStringLiteral("RES\\BITS\\PCB\\PC%1.BMP")
-                                                          .arg(qor::MemberPortraitNumber(member)));
+    return platform::drives::toNative(
+        qor::GamePath + QStringLiteral("RES\\BITS\\PCB\\PC%1.BMP").arg(qor::MemberPortraitNumber(member)));
 }
 
 QString BenchWorld::SavedGameFolder(int extraFiles) {
@@ -158,7 +159,8 @@ QString BenchWorld::SavedGameFolder(int extraFiles) {
 }
 
 QString BenchWorld::LoadedGame(int length) {
-    return length == SavedGameLength ? QString::fromLatin1(SavedGame) : QStringLiteral("C:\\LOADS\\GAME%1.SGM").arg(length);
+    return length == SavedGameLength ? QString::fromLatin1(SavedGame)
+                                     : QStringLiteral("C:\\LOADS\\GAME%1.SGM").arg(length);
 }
 
 }  // namespace bench

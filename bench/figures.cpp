@@ -60,9 +60,9 @@ QWidget* OpenEditor(int area) { return qor::OpenWindow(qor::EditorOfArea(area));
 
 struct WindowPlan {
     const char* key;
-    std::function<void()> before;                          // run state for this window
-    std::function<QWidget*()> open;                        // opens it, as the program does
-    std::function<void(TwinRecipe&, QWidget*)> adjust;     // what the capture cannot see
+    std::function<void()> before;                       // run state for this window
+    std::function<QWidget*()> open;                     // opens it, as the program does
+    std::function<void(TwinRecipe&, QWidget*)> adjust;  // what the capture cannot see
     // The pictures it reads from files, by the open window and a control.
     std::function<QString(QWidget*, const QWidget*)> pictureFile;
 };
@@ -119,8 +119,8 @@ QString ItemIconFile(QWidget* window, const QWidget* control) {
         const QPixmap shown = editor->ItemIcon(i)->pixmap();
         if (shown.isNull()) return {};
         const QString path = qor::FindItemPicture(i);
-        return !path.isEmpty() && QImage(path).convertToFormat(QImage::Format_RGB32)
-                                          == shown.toImage().convertToFormat(QImage::Format_RGB32)
+        return !path.isEmpty() && QImage(path).convertToFormat(QImage::Format_RGB32) ==
+                                      shown.toImage().convertToFormat(QImage::Format_RGB32)
                    ? path
                    : QString();
     }
@@ -203,12 +203,13 @@ Figure ExpansionsFigure(const BenchWorld& world, Expansions what) {
     }
     Figure f;
     f.key = what == Expansions::Laid ? QStringLiteral("expansions") : QStringLiteral("expansions-paint");
-    f.note = what == Expansions::Laid
-                 ? QStringLiteral("each side: the twelve branches expanded (ours through its Expand handler, "
-                                  "which adds each branch's leaves), then the place of the last leaf asked "
-                                  "for, which lays the tree out; no paint")
-                 : QStringLiteral("each side: the same, then the events processed once: the one paint of the "
-                                  "tree that shows them");
+    f.note = what == Expansions::Laid ? QStringLiteral(
+                                            "each side: the twelve branches expanded (ours through its Expand handler, "
+                                            "which adds each branch's leaves), then the place of the last leaf asked "
+                                            "for, which lays the tree out; no paint")
+                                      : QStringLiteral(
+                                            "each side: the same, then the events processed once: the one paint of the "
+                                            "tree that shows them");
     const BenchWorld* w = &world;
     // Each side starts from its window shown and settled.
     f.real.prepare = [d] {
@@ -329,8 +330,8 @@ Figure DescribeFigure(const QString& key, int extraFiles) {
         qsizetype total = 0;
         for (int n = 1; n <= qor::ItemCount; ++n) {
             const QString digits = qor::ItemDigits(qor::ItemTable[n]);
-            const QString caption = qor::GroupLabel(qor::ItemGroup(digits), qor::ItemSubGroup(digits))
-                                    + QLatin1Char('\r') + qor::DescribeItem(records->at(n - 1));
+            const QString caption = qor::GroupLabel(qor::ItemGroup(digits), qor::ItemSubGroup(digits)) +
+                                    QLatin1Char('\r') + qor::DescribeItem(records->at(n - 1));
             total += caption.size();
         }
         sink = total;
@@ -388,7 +389,9 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
              qor::PortraitsByProfession = false;
              qor::GamePath = QString::fromLatin1(BenchWorld::ScaledGamePath);
          },
-         charChooser, {}, portraits},
+         charChooser,
+         {},
+         portraits},
         {"base", nothing, [] { return OpenEditor(0); }, {}, {}},
         {"skills", nothing, [] { return OpenEditor(1); }, {}, {}},
         {"spells", nothing, [] { return OpenEditor(2); }, {}, {}},
@@ -403,8 +406,8 @@ QList<Figure> MakeFigures(const BenchWorld& world, const QStringList& only) {
     if (wanted("expansions-paint")) figures.append(ExpansionsFigure(world, Expansions::Painted));
     for (const auto& [key, extra] : {std::pair{"describe", 0}, {"describe-1000", 1000}, {"describe-10000", 10000}})
         if (wanted(key)) figures.append(DescribeFigure(QString::fromLatin1(key), extra));
-    for (const auto& [key, length] : {std::pair{"load-4000", 4000}, {"load-16000", 16000},
-                                      {"load", BenchWorld::SavedGameLength}})
+    for (const auto& [key, length] :
+         {std::pair{"load-4000", 4000}, {"load-16000", 16000}, {"load", BenchWorld::SavedGameLength}})
         if (wanted(key)) figures.append(LoadFigure(QString::fromLatin1(key), length));
     world.enterRun();
     for (Figure& f : figures) f.info = InfoOf(f.key);
@@ -425,8 +428,8 @@ const QList<FigureInfo>& FigureInfos() {
         {"items-category", "item editor, category view: open, ...", "bare twin", 1.3, 0},
         {"expansions", "the twelve first branch expansions, laid out", "stock QTreeWidget, same properties and filling",
          1.3, 2.5},
-        {"expansions-paint", "... and the paint that shows them", "stock QTreeWidget, same properties and filling",
-         1.3, 0},
+        {"expansions-paint", "... and the paint that shows them", "stock QTreeWidget, same properties and filling", 1.3,
+         0},
         // Describing's ratio is one of work, counted in instructions: what a
         // click does besides the text (the picture looked for, the record
         // read) is calls into the system, whose time no count holds and the

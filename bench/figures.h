@@ -20,8 +20,8 @@ struct FigureInfo {
     const char* key = "";
     const char* what = "";
     const char* baseline = "";
-    double goalRatio = 0;   // 0: no goal as a ratio
-    double goalMs = 0;      // 0: no goal in milliseconds
+    double goalRatio = 0;  // 0: no goal as a ratio
+    double goalMs = 0;     // 0: no goal in milliseconds
     RatioIn ratioIn = RatioIn::Both;
     // A row measured by no run of its own: the figure of another key, both
     // sides divided by this (one click of the many its source measures).
@@ -32,17 +32,17 @@ const QList<FigureInfo>& FigureInfos();
 FigureInfo InfoOf(const QString& key);
 
 struct Side {
-    std::function<void()> prepare;   // before a run, not measured
-    std::function<void()> run;       // measured
-    std::function<void()> finish;    // after a run, not measured
+    std::function<void()> prepare;  // before a run, not measured
+    std::function<void()> run;      // measured
+    std::function<void()> finish;   // after a run, not measured
 };
 
 struct Figure {
     QString key;
-    FigureInfo info;                 // from FigureInfos()
+    FigureInfo info;  // from FigureInfos()
     Side real;
     Side bare;
-    QString note;                    // what the baseline holds
+    QString note;  // what the baseline holds
 };
 
 // Every in-process figure, or those whose keys are named. The world must

@@ -87,7 +87,8 @@ QString goalText(const Row& r, double ratio) {
     QStringList parts;
     const bool ratioHere = r.info.goalRatio > 0 && (!times || r.info.ratioIn == bench::FigureInfo::RatioIn::Both);
     if (ratioHere)
-        parts.append(QStringLiteral("<= %1x %2").arg(r.info.goalRatio).arg(ratio <= r.info.goalRatio ? "met" : "MISSED"));
+        parts.append(
+            QStringLiteral("<= %1x %2").arg(r.info.goalRatio).arg(ratio <= r.info.goalRatio ? "met" : "MISSED"));
     if (r.info.goalMs > 0) {
         if (times)
             parts.append(QStringLiteral("< %1 ms %2").arg(r.info.goalMs).arg(r.now < r.info.goalMs ? "met" : "MISSED"));
@@ -151,7 +152,7 @@ std::optional<StartUp> startOnce(bool real, const QString& home) {
 // a run that failed.
 struct Count {
     QStringList args;
-    bool whole = false;   // the whole process, not only the measured runs
+    bool whole = false;  // the whole process, not only the measured runs
     int rounds = 1;
     double result = -1;
 };
@@ -192,8 +193,8 @@ void callgrindCounts(QList<Count>& counts, const QString& home) {
     }
 }
 
-const bench::FigureInfo kStart{"start", "start to title painted", "bare window 800 x 579, picture and one label",
-                               1.15, 0};
+const bench::FigureInfo kStart{"start", "start to title painted", "bare window 800 x 579, picture and one label", 1.15,
+                               0};
 const bench::FigureInfo kMemory{"memory", "resident memory at the title", kStart.baseline, 1.2, 0};
 
 // Each row that divides another's figures, after that row, when it is there.

@@ -80,12 +80,11 @@ double ExperienceSum(const QString& current, const QString& increase) {
 
 bool TotalWithinLimit(double sum) { return sum <= TotalExperienceLimit; }
 
-QString TotalLimitMessage() {
-    return QStringLiteral("The upper limit for 'Total Experience Points' is 2 billion");
-}
+QString TotalLimitMessage() { return QStringLiteral("The upper limit for 'Total Experience Points' is 2 billion"); }
 
 void LoadBaseTexts(QString (&texts)[BaseBoxCount]) {
-    for (int i = 0; i < record::BaseStatistics.width; ++i) texts[i] = QString::number(GetByte(record::BaseStatistics.at(i)));
+    for (int i = 0; i < record::BaseStatistics.width; ++i)
+        texts[i] = QString::number(GetByte(record::BaseStatistics.at(i)));
     texts[BoxLevel] = QString::number(number(record::Level));
     texts[BoxHitPoints] = QString::number(secondWord(record::HitPoints));
     texts[BoxCarry] = QString::number(UnitsFromTenths(number(record::CarryCapacity)));

@@ -11,14 +11,23 @@ namespace qor {
 constexpr int BaseBoxCount = 19;
 // Boxes with a meaning of their own.
 enum BaseBox : int {
-    BoxLevel = 8, BoxHitPoints = 9, BoxCarry = 10, BoxStamina = 11, BoxAge = 12, BoxLife = 13,
-    BoxArmorClass = 14, BoxGold = 15, BoxCurrent = 16, BoxIncrease = 17, BoxTotal = 18,
+    BoxLevel = 8,
+    BoxHitPoints = 9,
+    BoxCarry = 10,
+    BoxStamina = 11,
+    BoxAge = 12,
+    BoxLife = 13,
+    BoxArmorClass = 14,
+    BoxGold = 15,
+    BoxCurrent = 16,
+    BoxIncrease = 17,
+    BoxTotal = 18,
 };
 
 struct BaseBoxInfo {
-    const char* caption;   // Label1 index box + 1, or 18 to 20 for the experience rows
-    int upper;             // indices into UpperLimits and LowerLimits; 0 for the
-    int lower;             // boxes that are never typed into
+    const char* caption;  // Label1 index box + 1, or 18 to 20 for the experience rows
+    int upper;            // indices into UpperLimits and LowerLimits; 0 for the
+    int lower;            // boxes that are never typed into
 };
 const BaseBoxInfo& BaseBoxRow(int box);
 // The label index of a box's caption.

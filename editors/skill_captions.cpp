@@ -4,18 +4,17 @@ namespace qor {
 namespace {
 
 const char* const Captions[SkillCount] = {
-    "Wand && Dagger ..", "Sword .................", "Axe .....................",
-    "Mace && Flail .......", "Pole && Staff .......", "Throwing .............",
-    "Sling ...................", "Bows ...................", "Shield ..................",
-    "Hands && Feet ......",
-    "Swimming .............", "Climbing ...............", "Scouting ................",
-    "Music ....................", "Oratory .................", "Legerdemain ..........",
-    "Skullduggey ...........", "Ninjutsu ................",
-    "Firearm .................", "Reflextion ..............", "Snake Speed ..........",
-    "Eagle Eye .............", "Power Strike .........", "Mind Control ........",
-    "Artifact .................", "Mythology ..............", "Mapping ................",
-    "Scribe ....................", "Diplomacy  ............", "Alchemy .................",
-    "Theology ................", "Theosophy ..............", "Thaumaturgy .........",
+    "Wand && Dagger ..",           "Sword .................",    "Axe .....................",
+    "Mace && Flail .......",       "Pole && Staff .......",      "Throwing .............",
+    "Sling ...................",   "Bows ...................",   "Shield ..................",
+    "Hands && Feet ......",        "Swimming .............",     "Climbing ...............",
+    "Scouting ................",   "Music ....................", "Oratory .................",
+    "Legerdemain ..........",      "Skullduggey ...........",    "Ninjutsu ................",
+    "Firearm .................",   "Reflextion ..............",  "Snake Speed ..........",
+    "Eagle Eye .............",     "Power Strike .........",     "Mind Control ........",
+    "Artifact .................",  "Mythology ..............",   "Mapping ................",
+    "Scribe ....................", "Diplomacy  ............",    "Alchemy .................",
+    "Theology ................",   "Theosophy ..............",   "Thaumaturgy .........",
     "Kirijutsu ................",
 };
 
@@ -25,7 +24,10 @@ struct Group {
     int last;
 };
 const Group Groups[SkillGroupCount] = {
-    {"Weaponry", 0, 9}, {"Physical", 10, 17}, {"Academia", 24, 33}, {"Personal", 18, 23},
+    {"Weaponry", 0, 9},
+    {"Physical", 10, 17},
+    {"Academia", 24, 33},
+    {"Personal", 18, 23},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 namespace qor {
 namespace {
 
+// clang-format off
 const char* const Names[SpellCount] = {
     // Fire, 1 to 11
     "Energy Blast", "Blinding Flash", "Psionic Fire", "Fireball", "Fire Shield", "Dazzling Lights",
@@ -27,10 +28,11 @@ const char* const Names[SpellCount] = {
     "Magic Screen", "Conjuration", "Anti-Magic", "Remove Curse", "Healfull", "Lifesteal",
     "Astral Gate", "Zap Undead", "Recharge", "Word of Death", "Resurrection", "Death Wish",
 };
+// clang-format on
 
 const SpellRealmInfo Realms[SpellRealmCount] = {
-    {"Fire", "FIRE", 1, 11},     {"Water", "WATER", 12, 26},   {"Air", "AIR", 27, 43},
-    {"Earth", "EARTH", 44, 57},  {"Mental", "MENTAL", 58, 78}, {"Divine", "DIVINE", 79, 96},
+    {"Fire", "FIRE", 1, 11},    {"Water", "WATER", 12, 26},   {"Air", "AIR", 27, 43},
+    {"Earth", "EARTH", 44, 57}, {"Mental", "MENTAL", 58, 78}, {"Divine", "DIVINE", 79, 96},
 };
 
 }  // namespace
@@ -43,8 +45,6 @@ int RealmOfSpell(int k) {
     return -1;
 }
 
-QString SpellName(int k) {
-    return k >= 1 && k <= SpellCount ? QString::fromLatin1(Names[k - 1]) : QString();
-}
+QString SpellName(int k) { return k >= 1 && k <= SpellCount ? QString::fromLatin1(Names[k - 1]) : QString(); }
 
 }  // namespace qor

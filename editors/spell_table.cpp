@@ -14,9 +14,7 @@ const QChar Mark = QLatin1Char('Y');
 bool marked(int k) { return SpellTable[k].startsWith(Mark); }
 
 // Bit value of spell k in its byte of KnownSpells, as three digits.
-QString bitValueText(int k) {
-    return QStringLiteral("%1").arg(1 << ((k - 1) % 8), 3, 10, QLatin1Char('0'));
-}
+QString bitValueText(int k) { return QStringLiteral("%1").arg(1 << ((k - 1) % 8), 3, 10, QLatin1Char('0')); }
 
 }  // namespace
 

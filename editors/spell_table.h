@@ -18,13 +18,13 @@
 
 namespace qor {
 
-constexpr int SpellCount = 8 * record::KnownSpells.width;   // 96
+constexpr int SpellCount = 8 * record::KnownSpells.width;  // 96
 constexpr int SpellRealmCount = record::SpellPointsRealmCount;
 
 struct SpellRealmInfo {
-    const char* title;   // "Fire" ... "Divine"
-    const char* icon;    // bitmap resource name
-    int first;           // first and last spell number of the realm
+    const char* title;  // "Fire" ... "Divine"
+    const char* icon;   // bitmap resource name
+    int first;          // first and last spell number of the realm
     int last;
 };
 

@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool ok = false;
         const long long shown = r.text.toLongLong(&ok);
         if (!ok || static_cast<double>(shown) != number) fail("accepted text is not the number rounded down");
-        if (shown > qor::UpperLimit(upperIndex) || shown < qor::LowerLimit(lowerIndex)) fail("accepted outside the limits");
-        if (qor::ReadNumber(r.text) != std::optional<double>(static_cast<double>(shown))) fail("accepted text reads back otherwise");
+        if (shown > qor::UpperLimit(upperIndex) || shown < qor::LowerLimit(lowerIndex))
+            fail("accepted outside the limits");
+        if (qor::ReadNumber(r.text) != std::optional<double>(static_cast<double>(shown)))
+            fail("accepted text reads back otherwise");
     } else {
         if (boxes != 1 || lastStyle != platform::StyleInformation || !r.refocus) fail("refused without one message");
         if (r.text != QString::number(static_cast<long long>(oldValue))) fail("refused without the old value");

@@ -37,7 +37,8 @@ struct Folder {
         if (!platform::drives::changeDirectory("C:\\")) fail("drive C: not ready");
         good = QByteArray(4000, 'x');
         for (int m = 0; m < 6; ++m)
-            good.replace(4000 - qor::CharacterRecordSize * (m + 1) + qor::record::Name.offset, qor::record::Name.width, "MEMBER ");
+            good.replace(4000 - qor::CharacterRecordSize * (m + 1) + qor::record::Name.offset, qor::record::Name.width,
+                         "MEMBER ");
         write("GOOD.SGM", good);
     }
     void write(const QString& name, const QByteArray& bytes) {
@@ -65,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The saved game loaded before, with an edit that is not saved.
     qor::ResetSavedGame();
-    platform::setAnswerer([](const QString&, int) { fail("box while loading the good file"); return platform::Answer::Ok; });
+    platform::setAnswerer([](const QString&, int) {
+        fail("box while loading the good file");
+        return platform::Answer::Ok;
+    });
     if (!qor::Fileloaded("GOOD.SGM")) fail("the good file did not load");
     qor::CharacterOffset = 2 * qor::CharacterRecordSize;
     qor::PutBytes(QByteArray(1, 'E'), qor::record::BaseStatistics.at(2), 1);

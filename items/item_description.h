@@ -28,8 +28,8 @@ bool IsItemCursed(const QByteArray& record);
 
 // Everything the frame shows for one item, worked out without widgets.
 struct ItemInformation {
-    QString picturePath;   // native path of the picture file, or empty: hide the picture
-    QString caption;       // GroupLabel, "\r", DescribeItem
+    QString picturePath;  // native path of the picture file, or empty: hide the picture
+    QString caption;      // GroupLabel, "\r", DescribeItem
     bool unusable = false;
     bool cursed = false;
 

@@ -63,16 +63,16 @@ constexpr int LabelMinimumHeight = 40;
 
 // What SetCoords sets for an inner height.
 struct SlotRowPlace {
-    QRect icon;      // ItemIcon(i)
-    QPoint option;   // Item(i), at its own size
-    QRect text;      // ItemText(i)
+    QRect icon;     // ItemIcon(i)
+    QPoint option;  // Item(i), at its own size
+    QRect text;     // ItemText(i)
 };
 struct Coords {
-    int extra = 0;        // the inner height less the design height, as a 16-bit number
-    int grow = 0;         // extra / 20 rounded down: what each icon's side gains
-    int treeHeight = 0;   // ItemList
-    int listHeight = 0;   // ItemListBox
-    int buttonTop = 0;    // Help, Cancel, Settings and Done
+    int extra = 0;       // the inner height less the design height, as a 16-bit number
+    int grow = 0;        // extra / 20 rounded down: what each icon's side gains
+    int treeHeight = 0;  // ItemList
+    int listHeight = 0;  // ItemListBox
+    int buttonTop = 0;   // Help, Cancel, Settings and Done
     std::array<SlotRowPlace, record::InventorySlotCount> slots;
 };
 

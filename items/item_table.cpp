@@ -11,8 +11,7 @@ namespace {
 const char* const kEntries[] = {
 #include "items/item_table_data.inc"
 };
-static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount,
-              "one line per item in the table data");
+static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == ItemCount, "one line per item in the table data");
 
 int loads = 0;
 
@@ -30,41 +29,25 @@ const QString* FixedEntries() {
 
 // Only a load that changes an entry counts: loading the fixed data again
 // leaves what was derived from it as it was.
-void loadRange(int first, int last)
-{
+void loadRange(int first, int last) {
     const QString* fixed = FixedEntries();
     bool changed = false;
     for (int n = first; n <= last; ++n) {
-        if (ItemTable[n].constData() == fixed[n].constData())
-            continue;
-        if (ItemTable[n] != fixed[n])
-            changed = true;
+        if (ItemTable[n].constData() == fixed[n].constData()) continue;
+        if (ItemTable[n] != fixed[n]) changed = true;
         ItemTable[n] = fixed[n];
     }
-    if (changed)
-        ++loads;
+    if (changed) ++loads;
 }
 
 }  // namespace
 
-int ItemTableLoads()
-{
-    return loads;
-}
+int ItemTableLoads() { return loads; }
 
-void Load00Items()
-{
-    loadRange(1, 255);
-}
+void Load00Items() { loadRange(1, 255); }
 
-void load01Items()
-{
-    loadRange(256, 511);
-}
+void load01Items() { loadRange(256, 511); }
 
-void load02Items()
-{
-    loadRange(512, ItemCount);
-}
+void load02Items() { loadRange(512, ItemCount); }
 
 }  // namespace qor

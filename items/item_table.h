@@ -15,8 +15,8 @@ extern QString ItemTable[ItemCount + 1];
 // table holds while this stays the same.
 int ItemTableLoads();
 
-void Load00Items();   // entries 1 to 255
-void load01Items();   // entries 256 to 511
-void load02Items();   // entries 512 to 570
+void Load00Items();  // entries 1 to 255
+void load01Items();  // entries 256 to 511
+void load02Items();  // entries 512 to 570
 
 }  // namespace qor

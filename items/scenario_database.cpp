@@ -14,8 +14,7 @@ namespace qor {
 namespace {
 
 // The database stays open from the item editor's Load to its Done or Cancel.
-std::unique_ptr<QFile>& scenarioFile()
-{
+std::unique_ptr<QFile>& scenarioFile() {
     static std::unique_ptr<QFile> file;
     return file;
 }
@@ -23,31 +22,20 @@ std::unique_ptr<QFile>& scenarioFile()
 // A new run starts with the database closed.
 const bool resetRegistered = AddRunReset(CloseScenario);
 
-QByteArray blankRecord()
-{
-    return QByteArray(ScenarioRecordSize, ' ');
-}
+QByteArray blankRecord() { return QByteArray(ScenarioRecordSize, ' '); }
 
 // 0-based offset of record n: 72 * n + 896, record 1 at 968.
-qint64 recordOffset(int itemNumber)
-{
-    return qint64(ScenarioRecordSize) * itemNumber + 896;
-}
+qint64 recordOffset(int itemNumber) { return qint64(ScenarioRecordSize) * itemNumber + 896; }
 
 }  // namespace
 
-QString ScenarioFileName()
-{
-    return GamePath + QStringLiteral("scenario") + ScenarioExtension;
-}
+QString ScenarioFileName() { return GamePath + QStringLiteral("scenario") + ScenarioExtension; }
 
-bool OpenScenario()
-{
+bool OpenScenario() {
     CloseScenario();
     // Empty, or the one-blank marker of a search that found nothing (and
     // has told the user so already).
-    if (!(GamePath > QStringLiteral(" ")))
-        return false;
+    if (!(GamePath > QStringLiteral(" "))) return false;
 
     const QString native = platform::drives::toNative(ScenarioFileName());
     auto file = std::make_unique<QFile>(native);
@@ -59,48 +47,35 @@ bool OpenScenario()
     return true;
 }
 
-bool ScenarioFileOpen()
-{
-    return scenarioFile() != nullptr;
-}
+bool ScenarioFileOpen() { return scenarioFile() != nullptr; }
 
-void CloseScenario()
-{
-    scenarioFile().reset();
-}
+void CloseScenario() { scenarioFile().reset(); }
 
 namespace {
 
 // As many bytes of the record as the file holds, up to 72; none when nothing
 // can be read.
-QByteArray readStoredBytes(int itemNumber)
-{
+QByteArray readStoredBytes(int itemNumber) {
     QFile* file = scenarioFile().get();
-    if (itemNumber < 1 || itemNumber > ScenarioRecordCount || file == nullptr)
-        return {};
-    if (!file->seek(recordOffset(itemNumber)))
-        return {};
+    if (itemNumber < 1 || itemNumber > ScenarioRecordCount || file == nullptr) return {};
+    if (!file->seek(recordOffset(itemNumber))) return {};
     return file->read(ScenarioRecordSize);
 }
 
 }  // namespace
 
-QByteArray ReadItemRecord(int itemNumber)
-{
+QByteArray ReadItemRecord(int itemNumber) {
     QByteArray record = blankRecord();
     const QByteArray read = readStoredBytes(itemNumber);
     // A short database yields fewer bytes (or none, or an error): keep the
     // blanks for the rest so that a record is always 72 bytes.
-    if (!read.isEmpty())
-        record.replace(0, read.size(), read);
+    if (!read.isEmpty()) record.replace(0, read.size(), read);
     return record;
 }
 
-std::optional<QByteArray> ReadWholeItemRecord(int itemNumber)
-{
+std::optional<QByteArray> ReadWholeItemRecord(int itemNumber) {
     QByteArray read = readStoredBytes(itemNumber);
-    if (read.size() != ScenarioRecordSize)
-        return std::nullopt;
+    if (read.size() != ScenarioRecordSize) return std::nullopt;
     return read;
 }
 

@@ -5,9 +5,7 @@
 
 namespace qor {
 
-bool IsReplacedSlotTag(const QString& slotTag) {
-    return slotTag.size() == ItemDigitsLength && IsItemDigits(slotTag);
-}
+bool IsReplacedSlotTag(const QString& slotTag) { return slotTag.size() == ItemDigitsLength && IsItemDigits(slotTag); }
 
 void WriteReplacedSlots(const std::array<QString, record::InventorySlotCount>& slotTags, int quantity,
                         bool keepEquipped) {

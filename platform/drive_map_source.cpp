@@ -42,13 +42,14 @@ DriveList readDosDevices(const QString& dosdevicesFolder) {
     QMap<QChar, QString> map;
     QDir dir(dosdevicesFolder);
     if (!dir.exists()) return {};
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries) {
         const QString name = e.fileName();
         if (name.size() != 2 || name.at(1) != QLatin1Char(':') || !isDriveLetter(name.at(0))) continue;
         QString folder;
         if (e.isSymLink()) {
-            folder = e.symLinkTarget();   // absolute even when the link is relative
+            folder = e.symLinkTarget();  // absolute even when the link is relative
         } else if (e.isDir()) {
             folder = e.absoluteFilePath();
         }

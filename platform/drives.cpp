@@ -20,9 +20,9 @@ namespace platform::drives {
 namespace {
 
 struct Drive {
-    QString folder;       // native; empty when the letter names no folder
-    QStringList dir;      // current directory below the root, names as on disk
-    QByteArray encoded;   // the folder as the looks take it (encodedPath), with a "/" at the end
+    QString folder;      // native; empty when the letter names no folder
+    QStringList dir;     // current directory below the root, names as on disk
+    QByteArray encoded;  // the folder as the looks take it (encodedPath), with a "/" at the end
 };
 
 struct State {
@@ -63,13 +63,16 @@ bool validName(QStringView name, bool wildcardsAllowed) {
     for (QChar c : name) {
         if (c.unicode() < 32) return false;
         switch (c.unicode()) {
-        case ':': case '"': case '<': case '>': case '|':
-            return false;
-        case '*': case '?':
+        case ':':
+        case '"':
+        case '<':
+        case '>':
+        case '|': return false;
+        case '*':
+        case '?':
             if (!wildcardsAllowed) return false;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return true;
@@ -202,8 +205,8 @@ private:
 bool fits(Kind k, bool foldersOnly) { return foldersOnly ? k == Kind::Folder : k != Kind::None; }
 
 struct Match {
-    QString name;                // as spelt on disk; empty for no match
-    Kind kind = Kind::Unknown;   // where known
+    QString name;               // as spelt on disk; empty for no match
+    Kind kind = Kind::Unknown;  // where known
 };
 
 // The entry of a listed folder with this name: as the looks of matchEntry

@@ -27,11 +27,11 @@
 namespace platform::drives {
 
 enum class Kind {
-    None,      // nothing there, or a link that leads nowhere
+    None,  // nothing there, or a link that leads nowhere
     Folder,
-    File,      // an ordinary file
-    Other,     // a device, a pipe, a socket
-    Unknown,   // not looked at yet (links, and entries whose kind a listing does not give)
+    File,     // an ordinary file
+    Other,    // a device, a pipe, a socket
+    Unknown,  // not looked at yet (links, and entries whose kind a listing does not give)
 };
 
 // A native path in the form the looks below take: the file system's own
@@ -41,8 +41,8 @@ QByteArray encodedPath(const QString& nativePath);
 QString decodedPath(const QByteArray& encodedPath);
 
 struct Look {
-    Kind kind = Kind::None;   // never Unknown
-    qint64 size = -1;         // of a file
+    Kind kind = Kind::None;  // never Unknown
+    qint64 size = -1;        // of a file
 };
 // One look at a native path, following links.
 Look lookAt(const QString& nativePath);
@@ -57,7 +57,7 @@ class FolderListing {
 public:
     struct Entry {
         QString name;
-        Kind kind = Kind::Unknown;   // Folder, File or Other where the listing tells; else Unknown
+        Kind kind = Kind::Unknown;  // Folder, File or Other where the listing tells; else Unknown
     };
     // The entries whose folded names hash as this one's (null for none):
     // those equal to it without regard to case among them, the name itself
@@ -72,7 +72,7 @@ public:
     void add(const QString& name, Kind kind);
 
 private:
-    QHash<size_t, QList<Entry>> byFoldedName_;   // by foldedHash
+    QHash<size_t, QList<Entry>> byFoldedName_;  // by foldedHash
     int count_ = 0;
     int nonFiles_ = 0;
 };
@@ -139,8 +139,8 @@ private:
     std::shared_ptr<Kept> scratch_;
     quint64 uses_ = 0;
     int reads_ = 0;
-    int lookUps_ = 0;                 // OneLookUp nesting
-    QList<QByteArray> unchanged_;     // folders found unchanged within it
+    int lookUps_ = 0;              // OneLookUp nesting
+    QList<QByteArray> unchanged_;  // folders found unchanged within it
 };
 
 // The listings the drive layer keeps, for the whole run.

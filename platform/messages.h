@@ -10,11 +10,11 @@ namespace platform {
 
 // Styles as the program uses them: icon + buttons.
 enum MsgStyle : int {
-    StyleStop = 16,              // stop sign, OK
-    StyleExclamation = 48,       // exclamation, OK
-    StyleInformation = 64,       // information, OK
-    StyleYesNoCancel = 51,       // exclamation, Yes / No / Cancel
-    StyleYesNo = 52,             // exclamation, Yes / No
+    StyleStop = 16,         // stop sign, OK
+    StyleExclamation = 48,  // exclamation, OK
+    StyleInformation = 64,  // information, OK
+    StyleYesNoCancel = 51,  // exclamation, Yes / No / Cancel
+    StyleYesNo = 52,        // exclamation, Yes / No
 };
 
 enum class Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };

@@ -17,8 +17,8 @@ struct RecordField {
     int offset;
     int width;
 
-    constexpr int end() const { return offset + width; }   // one past its last byte
-    constexpr int at(int k) const { return offset + k; }   // its byte k
+    constexpr int end() const { return offset + width; }  // one past its last byte
+    constexpr int at(int k) const { return offset + k; }  // its byte k
 };
 
 namespace record {
@@ -41,11 +41,11 @@ inline constexpr RecordField Life{"Life", 38, 2};
 // realm r at SpellPointsOfRealm(r).
 constexpr int SpellPointsRealmCount = 6;
 constexpr int SpellPointsRealmStride = 4;
-inline constexpr RecordField SpellPoints{"SpellPoints", 40, SpellPointsRealmCount * SpellPointsRealmStride};
+inline constexpr RecordField SpellPoints{"SpellPoints", 40, SpellPointsRealmCount* SpellPointsRealmStride};
 // Twenty ItemSlot records (layout in `slot` below), slot i at InventorySlot(i).
 constexpr int InventorySlotCount = 20;
 constexpr int ItemSlotSize = 12;
-inline constexpr RecordField Inventory{"Inventory", 64, InventorySlotCount * ItemSlotSize};
+inline constexpr RecordField Inventory{"Inventory", 64, InventorySlotCount* ItemSlotSize};
 // Eight bytes, each the index of an equipped Inventory slot, or NotEquipped.
 inline constexpr RecordField EquipTable{"EquipTable", 340, 8};
 constexpr int NotEquipped = 255;
@@ -68,9 +68,9 @@ inline constexpr RecordField Profession{"Profession", 569, 1};
 
 // Every field, in the order of the record.
 inline constexpr RecordField Fields[] = {
-    Name, AgeInDays, Experience, Gold, HitPoints, Stamina, CarryCapacity, Level, Life, SpellPoints, Inventory,
-    EquipTable, BaseStatistics, SkillLevels, NaturalArmorClass, KnownSpells, PortraitNumber, Race, Gender,
-    Profession,
+    Name,           AgeInDays,   Experience, Gold,       HitPoints,      Stamina,     CarryCapacity,     Level,
+    Life,           SpellPoints, Inventory,  EquipTable, BaseStatistics, SkillLevels, NaturalArmorClass, KnownSpells,
+    PortraitNumber, Race,        Gender,     Profession,
 };
 
 // The two 16-bit words of HitPoints, Stamina or one realm of SpellPoints.
@@ -86,10 +86,10 @@ constexpr RecordField InventorySlot(int i) { return {"Inventory", Inventory.offs
 
 // The fields of one 12-byte ItemSlot, by offset within the slot.
 namespace slot {
-inline constexpr RecordField ItemNumber{"ItemNumber", 0, 2};   // 0: an empty slot
+inline constexpr RecordField ItemNumber{"ItemNumber", 0, 2};  // 0: an empty slot
 inline constexpr RecordField Weight{"Weight", 2, 2};
 inline constexpr RecordField ItemGroup{"ItemGroup", 4, 1};
-inline constexpr RecordField ItemSubGroup{"ItemSubGroup", 5, 1};   // also the picture's number
+inline constexpr RecordField ItemSubGroup{"ItemSubGroup", 5, 1};  // also the picture's number
 inline constexpr RecordField Quantity{"Quantity", 6, 1};
 inline constexpr RecordField SlotFlags{"SlotFlags", 7, 1};
 inline constexpr RecordField SlotExtra{"SlotExtra", 8, 4};

@@ -32,20 +32,15 @@ QString grouped(long long value) {
 // whole numbers in plain digits, others with up to 15 significant digits.
 QString valueText(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
+    if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(static_cast<long long>(value));
     return QString::number(value, 'g', 15).toUpper();
 }
 
 }  // namespace
 
-long long UpperLimit(int index) {
-    return index >= 1 && index <= 7 ? UpperLimits[index - 1] : 0;
-}
+long long UpperLimit(int index) { return index >= 1 && index <= 7 ? UpperLimits[index - 1] : 0; }
 
-long long LowerLimit(int index) {
-    return index >= 1 && index <= 3 ? LowerLimits[index - 1] : 0;
-}
+long long LowerLimit(int index) { return index >= 1 && index <= 3 ? LowerLimits[index - 1] : 0; }
 
 CheckResult CheckNumber(double oldValue, const QString& text, int upperIndex, int lowerIndex) {
     const std::optional<double> read = ReadNumber(text);

@@ -19,8 +19,8 @@ extern bool EntryAccepted;
 extern double ValueBeforeEdit;
 
 struct CheckResult {
-    QString text;        // what goes into the box
-    bool refocus;        // whether the focus goes back to the box
+    QString text;  // what goes into the box
+    bool refocus;  // whether the focus goes back to the box
 };
 
 // Checks a typed number against the limit pair; shows the message of a refused

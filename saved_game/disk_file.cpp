@@ -31,7 +31,7 @@ Refusal refusalOf(int error) {
     case EACCES: return Refusal::NotAllowed;
 #if !defined(Q_OS_WIN)
     case ELOOP: return Refusal::Loop;
-    case EPERM:    // a folder or file marked immutable; a sticky folder
+    case EPERM:  // a folder or file marked immutable; a sticky folder
     case EROFS: return Refusal::NotAllowed;
 #endif
     default: return Refusal::Failed;
@@ -50,8 +50,7 @@ int openHandle(const QString& path, int flags, int mode, int* error) {
 
 DiskFile::~DiskFile() { close(); }
 
-DiskFile::DiskFile(DiskFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), refusal_(other.refusal_) {}
+DiskFile::DiskFile(DiskFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)), refusal_(other.refusal_) {}
 
 DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
     if (this != &other) {

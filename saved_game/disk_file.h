@@ -12,11 +12,11 @@ namespace qor {
 
 // What stat tells of an open file.
 struct DiskFileStatus {
-    bool regular = false;         // an ordinary file, not a folder, device or pipe
+    bool regular = false;  // an ordinary file, not a folder, device or pipe
     qint64 size = 0;
-    qint64 links = 1;             // names the file has (hard links)
-    bool ownerMayWrite = false;   // the owner's write bit: clear is the read-only mark
-    unsigned mode = 0;            // permission bits
+    qint64 links = 1;            // names the file has (hard links)
+    bool ownerMayWrite = false;  // the owner's write bit: clear is the read-only mark
+    unsigned mode = 0;           // permission bits
     unsigned owner = 0;
     unsigned group = 0;
 };
@@ -26,11 +26,11 @@ public:
     // Why an open, a creation or a rename did not happen.
     enum class Refusal {
         None,
-        Missing,      // no such file, or a folder on the way is gone
-        Exists,       // a new file's name is taken
-        Loop,         // symbolic links that lead round in a circle
-        NotAllowed,   // permissions, a file or folder marked unchangeable, a read-only disk
-        Failed,       // anything else: a full disk, an I/O error, a folder where a file should be
+        Missing,     // no such file, or a folder on the way is gone
+        Exists,      // a new file's name is taken
+        Loop,        // symbolic links that lead round in a circle
+        NotAllowed,  // permissions, a file or folder marked unchangeable, a read-only disk
+        Failed,      // anything else: a full disk, an I/O error, a folder where a file should be
     };
     enum class Access { Read, ReadWrite };
 

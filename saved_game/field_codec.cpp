@@ -26,8 +26,7 @@ std::uint32_t GetNumber(int recordOffset, int n) {
     const int i = fieldIndex(recordOffset, n);
     if (i < 0) return 0;
     std::uint32_t value = 0;
-    for (int k = n - 1; k >= 0; --k)
-        value = (value << 8) | static_cast<unsigned char>(SavedGameImage.at(i + k));
+    for (int k = n - 1; k >= 0; --k) value = (value << 8) | static_cast<unsigned char>(SavedGameImage.at(i + k));
     return value;
 }
 

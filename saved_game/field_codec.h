@@ -7,7 +7,7 @@
 
 namespace qor {
 
-int GetByte(int recordOffset);                          // 0 to 255
+int GetByte(int recordOffset);  // 0 to 255
 // Unsigned little-endian number of n = 1 to 4 bytes (up to 4,294,967,295).
 std::uint32_t GetNumber(int recordOffset, int n);
 // value as exactly n bytes, least significant first; value must fit (a wider

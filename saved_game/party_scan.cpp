@@ -11,8 +11,8 @@ namespace {
 // The valid Name bytes: the game's own character set of capitals, digits and
 // a few signs, and three bytes above 127 that it uses for special letters.
 constexpr bool validNameByte(unsigned b) {
-    return b == 0 || b == 32 || b == 35 || (b >= 41 && b <= 43) || b == 45 || (b >= 47 && b <= 59) ||
-           b == 61 || (b >= 63 && b <= 95) || b == 158 || b == 183 || b == 252;
+    return b == 0 || b == 32 || b == 35 || (b >= 41 && b <= 43) || b == 45 || (b >= 47 && b <= 59) || b == 61 ||
+           (b >= 63 && b <= 95) || b == 158 || b == 183 || b == 252;
 }
 
 bool allNameBytesValid(const QByteArray& image, qint64 start) {
@@ -32,7 +32,7 @@ QString PartyQuestion(int n) {
 int ScanParty(const QByteArray& image) {
     const qint64 length = image.size();
     for (int i = 1; i <= MaxPartySize; ++i) {
-        const qint64 start = length - qint64{CharacterRecordSize} * i;   // 0-based
+        const qint64 start = length - qint64{CharacterRecordSize} * i;  // 0-based
         if (start < 0) return -1;
         if (allNameBytesValid(image, start)) continue;
         if (platform::MsgBox(PartyQuestion(i - 1), platform::StyleYesNo) == platform::Answer::Yes) return i - 1;

@@ -12,9 +12,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int digitValue(char c, int radix) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
     return v < radix ? v : -1;
 }
 
@@ -103,7 +106,7 @@ std::optional<double> ReadNumber(const QString& text) {
         bool expNegative = false;
         if (p < s.size() && (s[p] == '+' || s[p] == '-')) expNegative = s[p++] == '-';
         if (p < s.size() && isDigit(s[p])) {
-            constexpr long long cap = 1000000000;   // far beyond any double; saturates
+            constexpr long long cap = 1000000000;  // far beyond any double; saturates
             for (; p < s.size() && isDigit(s[p]); ++p)
                 if (exponent < cap) exponent = exponent * 10 + (s[p] - '0');
             if (expNegative) exponent = -exponent;

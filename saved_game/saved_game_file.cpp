@@ -153,7 +153,7 @@ bool SavedGameFile::writeWhole(const QByteArray& data) const {
         if (!was) return false;
         if (was->links > 1) return writeInPlace(old, *was, data);
     } else if (old.refusal() != Refusal::Missing) {
-        return false;   // a folder, a file this user may not change, a read-only disk
+        return false;  // a folder, a file this user may not change, a read-only disk
     }
 
     switch (replaceByNewFile(target.path, data, old, was)) {
@@ -161,7 +161,7 @@ bool SavedGameFile::writeWhole(const QByteArray& data) const {
     case Replaced::Failed: return false;
     case Replaced::NotHere: break;
     }
-    if (!was) return false;   // gone, and the folder takes no new file in its place
+    if (!was) return false;  // gone, and the folder takes no new file in its place
     if (!old.isOpen()) old = DiskFile::open(target.path, Access::ReadWrite);
     was = changeable(old);
     return was && writeInPlace(old, *was, data);

@@ -62,8 +62,9 @@ bool Fileloaded(const QString& fileName) {
 }
 
 QString ChangedByAnotherProgramQuestion() {
-    return QStringLiteral("The saved game was changed by another program since it was opened here. "
-                          "Replace it with your changes?");
+    return QStringLiteral(
+        "The saved game was changed by another program since it was opened here. "
+        "Replace it with your changes?");
 }
 
 // The bytes at the path are compared with those loaded (a successful save

@@ -11,11 +11,11 @@ namespace {
 enum class Root { None, SavedGames, SavedGamesDrive, Fixed };
 
 struct Place {
-    const char* pattern;      // appended to the saved-game directory for Root::SavedGames
+    const char* pattern;  // appended to the saved-game directory for Root::SavedGames
     const char* marker;
-    Root root;                // where GamePath comes from on a hit
-    const char* gamePath;     // fixed GamePath, or the folder after the drive
-    const char* extension;    // nullptr: unchanged
+    Root root;              // where GamePath comes from on a hit
+    const char* gamePath;   // fixed GamePath, or the folder after the drive
+    const char* extension;  // nullptr: unchanged
 };
 
 // In this order: the stored place, then Wizardry Gold before Crusaders of the
@@ -65,8 +65,7 @@ void Apply(const Place& place) {
 ScenarioHit ScenarioHitTest(const QString& pattern, const QString& marker) {
     QString found;
     switch (platform::drives::findFirst(pattern, &found)) {
-    case platform::drives::Find::Found:
-        return found.toUpper().contains(marker) ? ScenarioHit::Hit : ScenarioHit::Miss;
+    case platform::drives::Find::Found: return found.toUpper().contains(marker) ? ScenarioHit::Hit : ScenarioHit::Miss;
     case platform::drives::Find::NotFound: return ScenarioHit::Miss;
     case platform::drives::Find::Failed: break;
     }
@@ -76,8 +75,9 @@ ScenarioHit ScenarioHitTest(const QString& pattern, const QString& marker) {
 }
 
 QString ScenarioNotFoundMessage() {
-    return QStringLiteral("  Unable to find path to 'SCENARIO.GLD' or 'SCENARIO.DBS'\n"
-                          "  No item pictures or item information will be displayed\n");
+    return QStringLiteral(
+        "  Unable to find path to 'SCENARIO.GLD' or 'SCENARIO.DBS'\n"
+        "  No item pictures or item information will be displayed\n");
 }
 
 // Nothing stored (a first run) is no stored place: "SCENARIO.*" alone would

@@ -13,12 +13,12 @@ constexpr int TitleWidth = 800;
 constexpr int TitleHeight = 579;
 
 struct DesignRect {
-    int top, left, height, width;   // twips, as laid out
+    int top, left, height, width;  // twips, as laid out
 };
 
 struct HotSpotPlace {
-    const char* name;   // `KnightBody`(1) is "KnightBody" with index 1
-    int index;          // -1 for a single control
+    const char* name;  // `KnightBody`(1) is "KnightBody" with index 1
+    int index;         // -1 for a single control
     DesignRect twips;
 };
 
@@ -34,7 +34,7 @@ constexpr int EasterEggHeight = 735;
 constexpr int EasterEggTallHeight = 2145;
 
 struct Scale {
-    double x = 1.0, y = 1.0;   // twips per pixel / 15
+    double x = 1.0, y = 1.0;  // twips per pixel / 15
 };
 Scale ScaleFor(double twipsPerPixelX, double twipsPerPixelY);
 

@@ -10,10 +10,10 @@ namespace qor {
 QString AboutMessage();
 
 struct HiddenText {
-    const char* spot;    // the hot spot that shows it
+    const char* spot;  // the hot spot that shows it
     QString text;
-    int top, left;       // design twips of the label
-    int height, width;   // design twips, 0 where the click leaves the size as it is
+    int top, left;      // design twips of the label
+    int height, width;  // design twips, 0 where the click leaves the size as it is
 };
 
 const QList<HiddenText>& HiddenTexts();

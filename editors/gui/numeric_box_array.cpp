@@ -39,16 +39,20 @@ NumericBox* NumericBoxArray::add(int upperIndex, int lowerIndex, QWidget* parent
     auto* b = new NumericBox(parent);
     boxes_.append(Box{b, upperIndex, lowerIndex, nullptr, nullptr});
     connect(b, &platform::TextBox::enterPressed, this, [this, index] {
-        if (boxes_.at(index).enter) boxes_.at(index).enter();
-        else moveOn(index);
+        if (boxes_.at(index).enter)
+            boxes_.at(index).enter();
+        else
+            moveOn(index);
     });
     // Typed, pasted or dropped text, also into a box without the focus.
     connect(b, &QLineEdit::textEdited, this, [this, index] { boxes_[index].unchecked = true; });
     connect(b, &QLineEdit::textChanged, this, [this, index] { textChanged(index); });
     form_->focusRule().onGotFocus(b, [this, index] { gotFocus(index); });
     form_->focusRule().onLostFocus(b, [this, index] {
-        if (boxes_.at(index).lost) boxes_.at(index).lost();
-        else standardLostFocus(index);
+        if (boxes_.at(index).lost)
+            boxes_.at(index).lost();
+        else
+            standardLostFocus(index);
     });
     return b;
 }
@@ -79,8 +83,10 @@ void NumericBoxArray::textChanged(int index) {
 }
 
 void NumericBoxArray::moveOn(int index) {
-    if (index + 1 < count()) boxes_.at(index + 1).box->setFocus(Qt::OtherFocusReason);
-    else if (done_) platform::moveFocusTo(done_);
+    if (index + 1 < count())
+        boxes_.at(index + 1).box->setFocus(Qt::OtherFocusReason);
+    else if (done_)
+        platform::moveFocusTo(done_);
 }
 
 bool NumericBoxArray::check(int index) {
@@ -112,9 +118,7 @@ void NumericBoxArray::carriageReturnRule(int index) {
     if (b->text() == QLatin1String("\r\n")) b->setText(qor::NumberText(qor::ValueBeforeEdit, true));
 }
 
-bool NumericBoxArray::leavingForCancel() const {
-    return cancel_ && form_->focusWidget() == cancel_;
-}
+bool NumericBoxArray::leavingForCancel() const { return cancel_ && form_->focusWidget() == cancel_; }
 
 void NumericBoxArray::standardLostFocus(int index) {
     carriageReturnRule(index);

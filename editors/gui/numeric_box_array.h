@@ -59,8 +59,8 @@ public:
     void setLostFocusHandler(int index, std::function<void()> handler);
 
     // The pattern's own steps, for the editors' special boxes.
-    void moveOn(int index);              // the focus to the next box, or to Done
-    bool check(int index);               // CheckNumber into the box; EntryAccepted
+    void moveOn(int index);  // the focus to the next box, or to Done
+    bool check(int index);   // CheckNumber into the box; EntryAccepted
     void carriageReturnRule(int index);
     bool leavingForCancel() const;
     void standardLostFocus(int index);

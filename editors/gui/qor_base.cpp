@@ -151,15 +151,19 @@ void Qor_base::totalRule(bool afterEnter) {
 }
 
 void Qor_base::goldEnter() {
-    if (boxes_->check(qor::BoxGold)) boxes_->box(qor::BoxIncrease)->setFocus(Qt::OtherFocusReason);
-    else boxes_->box(qor::BoxGold)->selectWholeText();
+    if (boxes_->check(qor::BoxGold))
+        boxes_->box(qor::BoxIncrease)->setFocus(Qt::OtherFocusReason);
+    else
+        boxes_->box(qor::BoxGold)->selectWholeText();
 }
 
 void Qor_base::increaseEnter() {
     boxes_->check(qor::BoxIncrease);
     totalRule(true);
-    if (qor::EntryAccepted) platform::moveFocusTo(BASE_OK);
-    else boxes_->box(qor::BoxIncrease)->selectWholeText();
+    if (qor::EntryAccepted)
+        platform::moveFocusTo(BASE_OK);
+    else
+        boxes_->box(qor::BoxIncrease)->selectWholeText();
 }
 
 void Qor_base::increaseLostFocus() {
@@ -170,8 +174,10 @@ void Qor_base::increaseLostFocus() {
 }
 
 void Qor_base::Label1_Click(int index) {
-    if (index >= 1 && index <= 16) boxes_->box(index - 1)->setFocus(Qt::OtherFocusReason);
-    else if (index >= 17 && index <= 20) boxes_->box(qor::BoxIncrease)->setFocus(Qt::OtherFocusReason);
+    if (index >= 1 && index <= 16)
+        boxes_->box(index - 1)->setFocus(Qt::OtherFocusReason);
+    else if (index >= 17 && index <= 20)
+        boxes_->box(qor::BoxIncrease)->setFocus(Qt::OtherFocusReason);
 }
 
 void Qor_base::BASE_OK_Click() {

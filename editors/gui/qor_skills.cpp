@@ -15,14 +15,14 @@
 #include "settings/settings_values.h"
 
 namespace {
-constexpr int ColumnX[3] = {28, 256, 484};   // Weaponry; Physical over Personal; Academia
+constexpr int ColumnX[3] = {28, 256, 484};  // Weaponry; Physical over Personal; Academia
 constexpr int LabelWidth = 164;
 constexpr int BoxWidth = 44;
 constexpr int BoxHeight = 22;
 constexpr int HeadingTop = 12;
 constexpr int HeadingToRows = 36;
 constexpr int RowStep = 27;
-constexpr int Upper = 5;   // 0 to 255
+constexpr int Upper = 5;  // 0 to 255
 constexpr int Lower = 2;
 
 const QString MaximizeWarning = QStringLiteral(

@@ -13,7 +13,7 @@
 #include "settings/settings_values.h"
 
 namespace {
-constexpr int Upper = 2;   // 0 to 32,767
+constexpr int Upper = 2;  // 0 to 32,767
 constexpr int Lower = 2;
 constexpr int WidestColumn = 216;
 constexpr int NarrowestColumn = 170;

@@ -26,7 +26,8 @@ constexpr platform::WindowBehaviours EveryWindow = platform::WindowBehaviour::Ac
                                                    platform::WindowBehaviour::FocusEvents;
 }  // namespace
 
-QorForm::QorForm(platform::WindowBehaviours own) : behaviours_(platform::InstallWindowBehaviours(this, EveryWindow | own)) {
+QorForm::QorForm(platform::WindowBehaviours own)
+    : behaviours_(platform::InstallWindowBehaviours(this, EveryWindow | own)) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

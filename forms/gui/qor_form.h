@@ -31,7 +31,7 @@ public:
 
 private:
     QPixmap& get() const {
-        if (!pixmap_) pixmap_ = new QPixmap;   // kept to the end of the process
+        if (!pixmap_) pixmap_ = new QPixmap;  // kept to the end of the process
         return *pixmap_;
     }
     mutable QPixmap* pixmap_ = nullptr;

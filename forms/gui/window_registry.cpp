@@ -88,7 +88,7 @@ WindowMaker SetWindowMaker(Window w, WindowMaker make) {
 }
 
 QorForm* OpenWindow(Window next) {
-    if (next == Window::SettingsDialog) return nullptr;   // only over a caller
+    if (next == Window::SettingsDialog) return nullptr;  // only over a caller
     return IsEditor(next) ? OpenEditor(next) : OpenChooser(next);
 }
 

@@ -130,7 +130,8 @@ const Row otherItems[] = {
     {32, "Potions", "314, 316 to 318, 326, 332, 333, 559, 560"},
     {33, "Scrolls", "334 to 362, 421, 425, 440, 461, 512, 514 to 520, 569, 570"},
     {34, "Powders", "253, 381 to 389, 521, 534"},
-    {35, "Keys", "420, 424, 426, 427, 431, 435 to 439, 474, 475, 483, 505 to 509, 523 to 531, 540, 541, 545 to 551, 555, 562"},
+    {35, "Keys",
+     "420, 424, 426, 427, 431, 435 to 439, 474, 475, 483, 505 to 509, 523 to 531, 540, 541, 545 to 551, 555, 562"},
     {36, "Special", "262"},
     {49, "Books", "289, 363 to 380, 412, 432, 471, 510, 536"},
     {76, "Shrubbery", "249, 260, 488 to 491, 499 to 503, 556 to 558"},
@@ -205,8 +206,8 @@ QString GroupNodeText(TreeGroup group) { return QString::fromLatin1(groupOf(grou
 
 const QList<GroupedCategory>& GroupCategories(TreeGroup group) {
     // Read once: the table cannot change during a run.
-    static const QList<GroupedCategory> all[TreeGroupCount] = {
-        categoriesOf(groups[0]), categoriesOf(groups[1]), categoriesOf(groups[2]), categoriesOf(groups[3])};
+    static const QList<GroupedCategory> all[TreeGroupCount] = {categoriesOf(groups[0]), categoriesOf(groups[1]),
+                                                               categoriesOf(groups[2]), categoriesOf(groups[3])};
     return all[static_cast<int>(group)];
 }
 

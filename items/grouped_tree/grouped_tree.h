@@ -18,13 +18,13 @@ enum class TreeGroup { Weapons, Armour, MagicalArmour, Items };
 constexpr int TreeGroupCount = 4;
 
 struct GroupedCategory {
-    QString key;        // "w104"
-    QString caption;    // "Special"
-    QList<int> items;   // the ItemNumber of each leaf, in the order of addition
+    QString key;       // "w104"
+    QString caption;   // "Special"
+    QList<int> items;  // the ItemNumber of each leaf, in the order of addition
 };
 
-QString GroupNodeKey(TreeGroup group);    // "W", "A", "M", "I"
-QString GroupNodeText(TreeGroup group);   // "Weapons", "Armour", "Magical Armour", "Items"
+QString GroupNodeKey(TreeGroup group);   // "W", "A", "M", "I"
+QString GroupNodeText(TreeGroup group);  // "Weapons", "Armour", "Magical Armour", "Items"
 
 // The group's categories in the order of addition.
 const QList<GroupedCategory>& GroupCategories(TreeGroup group);

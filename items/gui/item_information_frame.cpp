@@ -25,8 +25,8 @@ ItemInformationFrame::ItemInformationFrame(QWidget* form) {
     picture_->move(layout::PictureLeft, layout::PictureTop);
 
     const QColor red(255, 0, 0);
-    for (auto [label, text, top] : {std::tuple{&unusable_, "Unusable", layout::UnusableTop},
-                                    std::tuple{&cursed_, "Cursed", layout::CursedTop}}) {
+    for (auto [label, text, top] :
+         {std::tuple{&unusable_, "Unusable", layout::UnusableTop}, std::tuple{&cursed_, "Cursed", layout::CursedTop}}) {
         *label = new QLabel(QString::fromLatin1(text), frame_);
         QPalette pal = (*label)->palette();
         pal.setColor(QPalette::WindowText, red);

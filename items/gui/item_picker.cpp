@@ -85,8 +85,8 @@ void ItemPicker::buildOptions(CategoryTab tab, int count) {
     for (int k = 0; k < count; ++k) {
         const QString caption = k < captions.size() ? captions.at(k).caption : QString();
         auto* button = new platform::OptionButton(caption, frame);
-        button->setGeometry(4 + (k / rows) * columnWidth, 1 + (k % rows) * layout::OptionRowHeight,
-                            columnWidth - 4, layout::OptionRowHeight);
+        button->setGeometry(4 + (k / rows) * columnWidth, 1 + (k % rows) * layout::OptionRowHeight, columnWidth - 4,
+                            layout::OptionRowHeight);
         connect(button, &platform::OptionButton::GotFocus, this, [this, tab, k] { optionGotFocus(tab, k); });
         switch (tab) {
         case CategoryTab::Weapons: weapons_[k] = button; break;

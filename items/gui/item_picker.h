@@ -34,7 +34,7 @@ public:
     static constexpr int WeaponOptions = 6;
     static constexpr int ArmorOptions = 10;
     static constexpr int ItemOptions = 11;
-    static constexpr int BranchFlags = 16;   // BranchPending covers Node.Index 0 to 15
+    static constexpr int BranchFlags = 16;  // BranchPending covers Node.Index 0 to 15
 
     // Both views built on `form`, hidden; option 0 of every frame selected.
     explicit ItemPicker(QWidget* form);

@@ -107,10 +107,8 @@ bool ItemSlotsPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick: return true;
+    default: return QObject::eventFilter(watched, event);
     }
 }
 

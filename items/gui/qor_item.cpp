@@ -99,7 +99,7 @@ void Qor_item::connectParts() {
 void Qor_item::Form_Load() {
     applyWindowState(qor::SharedWindowState);
     SetCoords();
-    picker_->setBranchCount(qor::FirstBranchNodeIndex + qor::BranchTotal - 1);   // 13
+    picker_->setBranchCount(qor::FirstBranchNodeIndex + qor::BranchTotal - 1);  // 13
     // The editor shows itself here, so it takes the middle of the screen
     // itself, as every window the shell opens does.
     qor::CentreOnScreen(this);

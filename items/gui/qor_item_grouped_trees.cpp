@@ -6,7 +6,8 @@ using qor::TreeGroup;
 
 namespace {
 bool loadGroup(platform::TreeView& tree, TreeGroup group) {
-    return qor::AddGroupNode(tree, group) && qor::AddGroupCategories(tree, group, 0, qor::GroupCategories(group).size());
+    return qor::AddGroupNode(tree, group) &&
+           qor::AddGroupCategories(tree, group, 0, qor::GroupCategories(group).size());
 }
 }  // namespace
 
@@ -16,8 +17,7 @@ bool Qor_item::LoadTreeMagic() { return loadGroup(*ItemList(), TreeGroup::Magica
 
 bool Qor_item::LoadTreeItems() {
     return qor::AddGroupNode(*ItemList(), TreeGroup::Items) &&
-           qor::AddGroupCategories(*ItemList(), TreeGroup::Items, 0, qor::ItemsFirstStepCategories) &&
-           LoadTreeItems2();
+           qor::AddGroupCategories(*ItemList(), TreeGroup::Items, 0, qor::ItemsFirstStepCategories) && LoadTreeItems2();
 }
 
 bool Qor_item::LoadTreeItems2() {

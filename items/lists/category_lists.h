@@ -9,11 +9,30 @@
 namespace qor {
 
 enum class CategoryFiller : int {
-    WeaponClose, WeaponExtend, WeaponFirearm, WeaponRanged, WeaponThrown,
-    ArmorHelm, ArmorUpper, ArmorLower, ArmorShield, ArmorHands, ArmorFeet,
-    ArmorSamurai, ArmorNinja, ArmorMagic,
-    ItemBook, ItemInstrument, ItemKey, ItemMap, ItemNote, ItemPotion,
-    ItemPowder, ItemScroll, ItemShrubbery, ItemSpecial,
+    WeaponClose,
+    WeaponExtend,
+    WeaponFirearm,
+    WeaponRanged,
+    WeaponThrown,
+    ArmorHelm,
+    ArmorUpper,
+    ArmorLower,
+    ArmorShield,
+    ArmorHands,
+    ArmorFeet,
+    ArmorSamurai,
+    ArmorNinja,
+    ArmorMagic,
+    ItemBook,
+    ItemInstrument,
+    ItemKey,
+    ItemMap,
+    ItemNote,
+    ItemPotion,
+    ItemPowder,
+    ItemScroll,
+    ItemShrubbery,
+    ItemSpecial,
 };
 constexpr int CategoryFillerCount = 24;
 
@@ -41,8 +60,8 @@ QList<CategoryEntry> CategoryFillerEntries(CategoryFiller filler);
 enum class CategoryTab : int { Weapons, Armor, TabItems };
 constexpr int CategoryTabCount = 3;
 
-QString CategoryTabCaption(CategoryTab tab);     // "Weapons", "Armor", "Items"
-QString CategoryOptionArrayName(CategoryTab tab); // "Weapons", "Armor", "TabItems"
+QString CategoryTabCaption(CategoryTab tab);       // "Weapons", "Armor", "Items"
+QString CategoryOptionArrayName(CategoryTab tab);  // "Weapons", "Armor", "TabItems"
 
 // One option button: its caption ("&" marks the access key, "&&" shows "&")
 // and the fillers it calls, in calling order. Index 0 of every array is the

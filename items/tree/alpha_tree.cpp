@@ -36,57 +36,39 @@ constexpr BranchData Branches[BranchTotal] = {
     {"TUVWXYZ", "T'RANG PORTBOOK", 5, "ZWEIHANDER"},
 };
 
-bool validBranch(int branch)
-{
-    return branch >= 0 && branch < BranchTotal;
-}
+bool validBranch(int branch) { return branch >= 0 && branch < BranchTotal; }
 
 }  // namespace
 
-QString RootNodeKey()
-{
-    return QStringLiteral("R");
-}
+QString RootNodeKey() { return QStringLiteral("R"); }
 
-QString RootNodeText()
-{
-    return QStringLiteral("Select the item you want");
-}
+QString RootNodeText() { return QStringLiteral("Select the item you want"); }
 
-QString BranchKey(int branch)
-{
-    if (!validBranch(branch))
-        return QString();
+QString BranchKey(int branch) {
+    if (!validBranch(branch)) return QString();
     return QStringLiteral("a0") + QString::number(branch);
 }
 
-QString BranchLabel(int branch)
-{
-    if (!validBranch(branch))
-        return QString();
+QString BranchLabel(int branch) {
+    if (!validBranch(branch)) return QString();
     const BranchData& b = Branches[branch];
-    return QString::fromLatin1(b.labelFirst) + QString(b.labelBlanks, QLatin1Char(' '))
-           + QStringLiteral("-   ") + QString::fromLatin1(b.labelLast);
+    return QString::fromLatin1(b.labelFirst) + QString(b.labelBlanks, QLatin1Char(' ')) + QStringLiteral("-   ") +
+           QString::fromLatin1(b.labelLast);
 }
 
-int BranchOfNodeIndex(int nodeIndex)
-{
+int BranchOfNodeIndex(int nodeIndex) {
     const int branch = nodeIndex - FirstBranchNodeIndex;
     return validBranch(branch) ? branch : -1;
 }
 
-int BranchOfName(const QString& itemName)
-{
-    if (itemName.isEmpty())
-        return -1;
+int BranchOfName(const QString& itemName) {
+    if (itemName.isEmpty()) return -1;
     // The ranges hold only ASCII characters (and no NUL, which strchr would
     // find at the end of every range).
     const char16_t first = itemName.at(0).unicode();
-    if (first == 0 || first > 127)
-        return -1;
+    if (first == 0 || first > 127) return -1;
     for (int branch = 0; branch < BranchTotal; ++branch)
-        if (std::strchr(Branches[branch].firstCharacters, static_cast<char>(first)))
-            return branch;
+        if (std::strchr(Branches[branch].firstCharacters, static_cast<char>(first))) return branch;
     return -1;
 }
 
@@ -94,17 +76,14 @@ namespace {
 
 using AllLeaves = std::array<QList<TreeLeaf>, BranchTotal>;
 
-AllLeaves SortLeaves()
-{
+AllLeaves SortLeaves() {
     AllLeaves all;
     for (int n = 1; n <= ItemCount; ++n) {
         const QString& entry = ItemTable[n];
         const QString name = ItemName(entry);
-        if (name.trimmed().isEmpty())
-            continue;
+        if (name.trimmed().isEmpty()) continue;
         const int branch = BranchOfName(name);
-        if (branch >= 0)
-            all[branch].append(TreeLeaf{ItemDigits(entry), name, n});
+        if (branch >= 0) all[branch].append(TreeLeaf{ItemDigits(entry), name, n});
     }
     // By character codes over the whole padded name, blanks included: a
     // blank sorts before every mark, a digit before a letter. The table is
@@ -118,8 +97,7 @@ AllLeaves SortLeaves()
 
 // The leaves of all twelve branches, sorted in one pass over the table and
 // kept until the table is loaded again.
-const AllLeaves& SortedLeaves()
-{
+const AllLeaves& SortedLeaves() {
     static AllLeaves leaves;
     static int sortedAt = -1;
     if (sortedAt != ItemTableLoads()) {
@@ -131,26 +109,20 @@ const AllLeaves& SortedLeaves()
 
 }  // namespace
 
-QList<TreeLeaf> BranchLeaves(int branch)
-{
-    if (!validBranch(branch))
-        return {};
+QList<TreeLeaf> BranchLeaves(int branch) {
+    if (!validBranch(branch)) return {};
     return SortedLeaves()[branch];
 }
 
-TreeLeaf BranchFirstLeaf(int branch)
-{
-    if (!validBranch(branch))
-        return {};
+TreeLeaf BranchFirstLeaf(int branch) {
+    if (!validBranch(branch)) return {};
     const QList<TreeLeaf>& leaves = SortedLeaves()[branch];
     return leaves.isEmpty() ? TreeLeaf{} : leaves.first();
 }
 
-QList<TreeLeaf> RemainingBranchLeaves(int nodeIndex)
-{
+QList<TreeLeaf> RemainingBranchLeaves(int nodeIndex) {
     QList<TreeLeaf> leaves = BranchLeaves(BranchOfNodeIndex(nodeIndex));
-    if (!leaves.isEmpty())
-        leaves.removeFirst();
+    if (!leaves.isEmpty()) leaves.removeFirst();
     return leaves;
 }
 

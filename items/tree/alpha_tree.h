@@ -13,15 +13,15 @@
 
 namespace qor {
 
-QString RootNodeKey();    // "R"
-QString RootNodeText();   // "Select the item you want"
+QString RootNodeKey();   // "R"
+QString RootNodeText();  // "Select the item you want"
 
 constexpr int BranchTotal = 12;
-constexpr int FirstBranchNodeIndex = 2;   // Node.Index of "a00"; "a011" is 13
+constexpr int FirstBranchNodeIndex = 2;  // Node.Index of "a00"; "a011" is 13
 
 // branch 0 to 11
-QString BranchKey(int branch);     // "a0" followed by the branch number
-QString BranchLabel(int branch);   // the fixed label text of the branch
+QString BranchKey(int branch);    // "a0" followed by the branch number
+QString BranchLabel(int branch);  // the fixed label text of the branch
 
 // The branch served at a Node.Index (2 to 13), or -1.
 int BranchOfNodeIndex(int nodeIndex);
@@ -31,8 +31,8 @@ int BranchOfNodeIndex(int nodeIndex);
 int BranchOfName(const QString& itemName);
 
 struct TreeLeaf {
-    QString key;     // ItemDigits, 36 digits
-    QString text;    // ItemName, 27 characters with the trailing blanks
+    QString key;   // ItemDigits, 36 digits
+    QString text;  // ItemName, 27 characters with the trailing blanks
     int itemNumber = 0;
 };
 

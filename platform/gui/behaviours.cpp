@@ -34,7 +34,8 @@ WindowBehaviourParts InstallWindowBehaviours(QWidget* window, WindowBehaviours b
     if (behaviours & WindowBehaviour::NeverMinimized) keepFromMinimizing(window);
     if (behaviours & (WindowBehaviour::PressesGiveFocusFirst | WindowBehaviour::DoubleClicksGiveFocusFirst)) {
         const bool doubleClicks = behaviours.testFlag(WindowBehaviour::DoubleClicksGiveFocusFirst);
-        parts.presses = new PressGuard(window, doubleClicks ? PressGuard::DoubleClicks::Guard : PressGuard::DoubleClicks::Pass);
+        parts.presses =
+            new PressGuard(window, doubleClicks ? PressGuard::DoubleClicks::Guard : PressGuard::DoubleClicks::Pass);
     }
     return parts;
 }

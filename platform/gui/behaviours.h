@@ -55,8 +55,8 @@ Q_DECLARE_FLAGS(WindowBehaviours, WindowBehaviour)
 // What InstallWindowBehaviours made for a window, owned by the window; null
 // for what was not asked for.
 struct WindowBehaviourParts {
-    FocusRule* focusRule = nullptr;   // FocusEvents
-    PressGuard* presses = nullptr;    // PressesGiveFocusFirst, DoubleClicksGiveFocusFirst: guard() each control
+    FocusRule* focusRule = nullptr;  // FocusEvents
+    PressGuard* presses = nullptr;   // PressesGiveFocusFirst, DoubleClicksGiveFocusFirst: guard() each control
 };
 
 // Installs on a window, before its controls are made, the behaviours it asks

@@ -48,7 +48,7 @@ QMessageBox::Icon iconOf(int style) {
 
 struct ButtonSet {
     QList<QMessageBox::StandardButton> buttons;
-    QMessageBox::StandardButton escape;   // NoButton: the box must be answered
+    QMessageBox::StandardButton escape;  // NoButton: the box must be answered
 };
 
 ButtonSet buttonsOf(int style) {

@@ -18,7 +18,9 @@ Metrics& forTests() {
     return m;
 }
 
-QScreen* screen() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr; }
+QScreen* screen() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
 
 // Without a screen (no display at all) the program lays out as on the
 // common 96-DPI, 800 by 600 screen.

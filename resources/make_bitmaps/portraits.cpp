@@ -11,25 +11,18 @@ namespace {
 
 struct Profession {
     const char* name;
-    QColor back;     // background
-    QColor garb;     // clothing of the figure
+    QColor back;  // background
+    QColor garb;  // clothing of the figure
 };
 
 const Profession kProfessions[14] = {
-    {"Fighter", QColor(120, 40, 36), QColor(150, 156, 170)},
-    {"Mage", QColor(36, 40, 120), QColor(70, 60, 160)},
-    {"Priest", QColor(150, 140, 96), QColor(236, 232, 220)},
-    {"Thief", QColor(40, 44, 40), QColor(70, 66, 56)},
-    {"Ranger", QColor(40, 90, 40), QColor(60, 110, 50)},
-    {"Alchemist", QColor(96, 60, 110), QColor(120, 86, 50)},
-    {"Bard", QColor(150, 90, 30), QColor(170, 40, 90)},
-    {"Psionic", QColor(30, 100, 110), QColor(90, 60, 130)},
-    {"Valkyrie", QColor(70, 100, 150), QColor(180, 184, 196)},
-    {"Bishop", QColor(110, 30, 60), QColor(200, 190, 230)},
-    {"Lord", QColor(100, 80, 20), QColor(40, 70, 150)},
-    {"Samurai", QColor(140, 30, 30), QColor(40, 40, 44)},
-    {"Monk", QColor(150, 100, 40), QColor(220, 150, 40)},
-    {"Ninja", QColor(20, 20, 30), QColor(30, 30, 36)},
+    {"Fighter", QColor(120, 40, 36), QColor(150, 156, 170)},   {"Mage", QColor(36, 40, 120), QColor(70, 60, 160)},
+    {"Priest", QColor(150, 140, 96), QColor(236, 232, 220)},   {"Thief", QColor(40, 44, 40), QColor(70, 66, 56)},
+    {"Ranger", QColor(40, 90, 40), QColor(60, 110, 50)},       {"Alchemist", QColor(96, 60, 110), QColor(120, 86, 50)},
+    {"Bard", QColor(150, 90, 30), QColor(170, 40, 90)},        {"Psionic", QColor(30, 100, 110), QColor(90, 60, 130)},
+    {"Valkyrie", QColor(70, 100, 150), QColor(180, 184, 196)}, {"Bishop", QColor(110, 30, 60), QColor(200, 190, 230)},
+    {"Lord", QColor(100, 80, 20), QColor(40, 70, 150)},        {"Samurai", QColor(140, 30, 30), QColor(40, 40, 44)},
+    {"Monk", QColor(150, 100, 40), QColor(220, 150, 40)},      {"Ninja", QColor(20, 20, 30), QColor(30, 30, 36)},
 };
 
 void figure(QPainter& p, const Profession& pro, int n) {
@@ -55,7 +48,7 @@ void figure(QPainter& p, const Profession& pro, int n) {
         hood.closeSubpath();
         p.setBrush(pro.garb.darker(130));
         p.drawPath(hood);
-        if (n == 13) {   // the ninja's mask
+        if (n == 13) {  // the ninja's mask
             p.setBrush(pro.garb);
             p.drawRect(QRectF(57, 74, 46, 24));
         }
@@ -68,14 +61,14 @@ void figure(QPainter& p, const Profession& pro, int n) {
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.5));
     // Head gear of a few.
     p.setBrush(QColor(190, 196, 210));
-    if (n == 0) p.drawChord(QRectF(54, 38, 52, 44), 0, 180 * 16);                  // helm
-    if (n == 8) {                                                                    // winged helm
+    if (n == 0) p.drawChord(QRectF(54, 38, 52, 44), 0, 180 * 16);  // helm
+    if (n == 8) {                                                  // winged helm
         p.drawChord(QRectF(54, 38, 52, 44), 0, 180 * 16);
         p.setBrush(QColor(240, 240, 250));
         p.drawEllipse(QRectF(38, 40, 20, 12));
         p.drawEllipse(QRectF(102, 40, 20, 12));
     }
-    if (n == 9) {                                                                    // mitre
+    if (n == 9) {  // mitre
         QPainterPath mitre;
         mitre.moveTo(60, 52);
         mitre.lineTo(80, 12);
@@ -87,7 +80,7 @@ void figure(QPainter& p, const Profession& pro, int n) {
         p.drawLine(QPointF(80, 20), QPointF(80, 50));
         p.setPen(QPen(QColor(0, 0, 0, 160), 1.5));
     }
-    if (n == 10) {                                                                   // crown
+    if (n == 10) {  // crown
         QPainterPath crown;
         crown.moveTo(58, 48);
         crown.lineTo(58, 30);
@@ -100,15 +93,15 @@ void figure(QPainter& p, const Profession& pro, int n) {
         p.setBrush(QColor(240, 200, 60));
         p.drawPath(crown);
     }
-    if (n == 11) {                                                                   // topknot
+    if (n == 11) {  // topknot
         p.setBrush(QColor(20, 20, 20));
         p.drawEllipse(QRectF(72, 32, 16, 12));
     }
-    if (n == 2) {                                                                    // hood of a priest
+    if (n == 2) {  // hood of a priest
         p.setBrush(QColor(236, 232, 220));
         p.drawChord(QRectF(54, 36, 52, 50), 0, 180 * 16);
     }
-    if (n == 1) {                                                                    // star on the hood
+    if (n == 1) {  // star on the hood
         p.setBrush(QColor(250, 230, 120));
         p.drawEllipse(QPointF(80, 46), 3, 3);
     }
@@ -119,7 +112,7 @@ void emblem(QPainter& p, int n) {
     p.setPen(QPen(QColor(20, 16, 10), 1.5));
     QColor gold(236, 200, 90), steelC(206, 212, 226), wood(130, 84, 40);
     switch (n) {
-    case 0: {   // sword
+    case 0: {  // sword
         p.setBrush(steelC);
         p.drawRect(QRectF(186, 34, 8, 74));
         p.setBrush(gold);
@@ -128,7 +121,7 @@ void emblem(QPainter& p, int n) {
         p.drawRect(QRectF(187, 111, 6, 18));
         break;
     }
-    case 1: {   // star and wand
+    case 1: {  // star and wand
         QPainterPath star;
         for (int k = 0; k < 10; ++k) {
             const double a = -M_PI / 2 + k * M_PI / 5;
@@ -143,14 +136,14 @@ void emblem(QPainter& p, int n) {
         p.drawLine(QPointF(170, 134), QPointF(186, 96));
         break;
     }
-    case 2: {   // chalice
+    case 2: {  // chalice
         p.setBrush(gold);
         p.drawChord(QRectF(166, 40, 48, 50), 180 * 16, 180 * 16);
         p.drawRect(QRectF(186, 64, 8, 46));
         p.drawEllipse(QRectF(170, 106, 40, 12));
         break;
     }
-    case 3: {   // dagger and coin purse
+    case 3: {  // dagger and coin purse
         p.setBrush(steelC);
         QPainterPath blade;
         blade.moveTo(186, 100);
@@ -165,7 +158,7 @@ void emblem(QPainter& p, int n) {
         p.drawEllipse(QRectF(206, 104, 24, 22));
         break;
     }
-    case 4: {   // bow and arrow
+    case 4: {  // bow and arrow
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(wood, 5));
         p.drawArc(QRectF(160, 30, 50, 100), -70 * 16, 140 * 16);
@@ -183,7 +176,7 @@ void emblem(QPainter& p, int n) {
         p.drawPath(head);
         break;
     }
-    case 5: {   // flask
+    case 5: {  // flask
         QPainterPath flask;
         flask.moveTo(184, 40);
         flask.lineTo(196, 40);
@@ -204,7 +197,7 @@ void emblem(QPainter& p, int n) {
         p.drawPath(potion);
         break;
     }
-    case 6: {   // lute
+    case 6: {  // lute
         p.setBrush(QColor(170, 110, 50));
         p.drawEllipse(QRectF(166, 70, 44, 54));
         p.setBrush(QColor(60, 30, 10));
@@ -214,7 +207,7 @@ void emblem(QPainter& p, int n) {
         p.drawRect(QRectF(180, 24, 16, 10));
         break;
     }
-    case 7: {   // mind waves
+    case 7: {  // mind waves
         p.setBrush(Qt::NoBrush);
         for (int k = 0; k < 4; ++k) {
             p.setPen(QPen(QColor(160, 240, 250, 255 - 50 * k), 3));
@@ -225,7 +218,7 @@ void emblem(QPainter& p, int n) {
         p.drawEllipse(c, 6, 6);
         break;
     }
-    case 8: {   // spear
+    case 8: {  // spear
         p.setPen(QPen(wood, 5));
         p.drawLine(QPointF(190, 50), QPointF(190, 140));
         p.setPen(QPen(QColor(20, 16, 10), 1));
@@ -238,14 +231,14 @@ void emblem(QPainter& p, int n) {
         p.drawPath(tip);
         break;
     }
-    case 9: {   // crosier
+    case 9: {  // crosier
         p.setPen(QPen(gold, 5, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawLine(QPointF(190, 60), QPointF(190, 140));
         p.drawArc(QRectF(178, 28, 28, 34), -90 * 16, 300 * 16);
         break;
     }
-    case 10: {   // shield with a lion's colour
+    case 10: {  // shield with a lion's colour
         QPainterPath shield;
         shield.moveTo(164, 40);
         shield.lineTo(216, 40);
@@ -260,7 +253,7 @@ void emblem(QPainter& p, int n) {
         p.drawLine(QPointF(168, 72), QPointF(212, 72));
         break;
     }
-    case 11: {   // katana
+    case 11: {  // katana
         p.setPen(QPen(steelC, 5, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath blade;
@@ -274,14 +267,15 @@ void emblem(QPainter& p, int n) {
         p.drawEllipse(QPointF(169, 127), 6, 3);
         break;
     }
-    case 12: {   // open hand
+    case 12: {  // open hand
         p.setBrush(QColor(226, 186, 150));
         p.drawRoundedRect(QRectF(172, 70, 38, 44), 10, 10);
-        for (int k = 0; k < 4; ++k) p.drawRoundedRect(QRectF(172 + 10 * k, 36 + (k == 0 || k == 3 ? 8 : 0), 8, 40), 4, 4);
+        for (int k = 0; k < 4; ++k)
+            p.drawRoundedRect(QRectF(172 + 10 * k, 36 + (k == 0 || k == 3 ? 8 : 0), 8, 40), 4, 4);
         p.drawRoundedRect(QRectF(206, 82, 20, 9), 4, 4);
         break;
     }
-    case 13: {   // throwing star
+    case 13: {  // throwing star
         QPainterPath star;
         for (int k = 0; k < 8; ++k) {
             const double a = k * M_PI / 4;

@@ -48,7 +48,7 @@ QImage drawPictFrame() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Gilded moulding: bands of light and dark gold from the edge inwards.
-    const QColor bands[] = {QColor(92, 60, 18), QColor(214, 170, 70), QColor(250, 222, 130), QColor(176, 128, 40),
+    const QColor bands[] = {QColor(92, 60, 18),  QColor(214, 170, 70), QColor(250, 222, 130), QColor(176, 128, 40),
                             QColor(120, 80, 24), QColor(200, 156, 60), QColor(236, 200, 110), QColor(98, 64, 20)};
     const int steps = 8;
     for (int k = 0; k < steps; ++k) {

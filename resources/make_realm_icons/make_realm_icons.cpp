@@ -95,8 +95,8 @@ void fillOutline(QPainter& p, std::initializer_list<QPointF> points, QColor colo
 
 void earth(QPainter& p) {
     medallion(p, QColor(120, 150, 70), QColor(40, 50, 20));
-    fillOutline(p, {{12, 46}, {26, 22}, {36, 36}, {42, 28}, {54, 46}}, QColor(120, 84, 44));   // mountains
-    fillOutline(p, {{26, 22}, {31, 30}, {27, 28}, {23, 31}}, QColor(245, 245, 235));           // snow
+    fillOutline(p, {{12, 46}, {26, 22}, {36, 36}, {42, 28}, {54, 46}}, QColor(120, 84, 44));  // mountains
+    fillOutline(p, {{26, 22}, {31, 30}, {27, 28}, {23, 31}}, QColor(245, 245, 235));          // snow
     QPainterPath ground;
     ground.addRect(11, 45, 44, 5);
     p.fillPath(ground, QColor(80, 52, 26));
@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         std::function<void(QPainter&)> draw;
-    } icons[] = {{"FIRE", fire}, {"WATER", water}, {"AIR", air}, {"EARTH", earth}, {"MENTAL", mental}, {"DIVINE", divine}};
+    } icons[] = {{"FIRE", fire},   {"WATER", water},   {"AIR", air},
+                 {"EARTH", earth}, {"MENTAL", mental}, {"DIVINE", divine}};
     for (const auto& icon : icons) {
         QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -40,7 +40,7 @@ struct ListIcons {
 };
 
 const ListIcons& IconsOf(const QStyle* style) {
-    static ListIcons* icons = new ListIcons;   // kept to the end of the process
+    static ListIcons* icons = new ListIcons;  // kept to the end of the process
     if (icons->style != style) {
         icons->style = style;
         icons->open = style->standardIcon(QStyle::SP_DirOpenIcon);
@@ -52,9 +52,7 @@ const ListIcons& IconsOf(const QStyle* style) {
 
 }  // namespace
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
 
 bool DirListBox::setPath(const QString& text) {
     const QString p = normalised(text);

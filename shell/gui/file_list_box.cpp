@@ -15,10 +15,14 @@ bool validPattern(const QString& text) {
     for (QChar c : text) {
         if (c.unicode() < 32) return false;
         switch (c.unicode()) {
-        case ':': case '\\': case '/': case '"': case '<': case '>': case '|':
-            return false;
-        default:
-            break;
+        case ':':
+        case '\\':
+        case '/':
+        case '"':
+        case '<':
+        case '>':
+        case '|': return false;
+        default: break;
         }
     }
     return true;
@@ -80,12 +84,13 @@ void FileListBox::keyPressEvent(QKeyEvent* event) {
     // Home at the top) would select nothing: it selects the file it is on.
     if (noneSelected && count() > 0 && selectedItems().isEmpty()) {
         switch (event->key()) {
-        case Qt::Key_Down: case Qt::Key_Up: case Qt::Key_Home: case Qt::Key_End:
-        case Qt::Key_PageUp: case Qt::Key_PageDown:
-            selectIndex(currentRow() < 0 ? 0 : currentRow());
-            break;
-        default:
-            break;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: selectIndex(currentRow() < 0 ? 0 : currentRow()); break;
+        default: break;
         }
     }
 }

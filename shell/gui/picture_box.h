@@ -34,7 +34,7 @@ private:
     const QPixmap& stretched();
 
     QPixmap picture_;
-    QPixmap scaled_;   // the picture at the control's size, while stretched
+    QPixmap scaled_;  // the picture at the control's size, while stretched
     bool stretch_ = true;
     bool border_ = false;
     bool pressed_ = false;

@@ -161,7 +161,8 @@ Qor_choose_char::PortraitSource Qor_choose_char::FindPortrait(int char_loop) {
 }
 
 void Qor_choose_char::SetPictures() {
-    const QPixmap frame = qor::PortraitsByProfession ? QPixmap() : platform::LoadResPicture(QStringLiteral("pictframe"));
+    const QPixmap frame =
+        qor::PortraitsByProfession ? QPixmap() : platform::LoadResPicture(QStringLiteral("pictframe"));
     for (int i = 0; i < Slots; ++i) {
         if (qor::PortraitsByProfession) {
             Character[i]->move(Image1[i]->pos());

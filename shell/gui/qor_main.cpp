@@ -44,9 +44,7 @@ QFont EasterEggFont() {
     return font;
 }
 
-bool IsButton(const char* name) {
-    return std::strcmp(name, "ContinueImg") == 0 || std::strcmp(name, "AboutImg") == 0;
-}
+bool IsButton(const char* name) { return std::strcmp(name, "ContinueImg") == 0 || std::strcmp(name, "AboutImg") == 0; }
 
 }  // namespace
 
@@ -173,9 +171,7 @@ void Qor_main::BareMouseMove() {
     easterEgg_->resize(place({0, 0, qor::EasterEggTallHeight, qor::EasterEggWidth}).size());
 }
 
-void Qor_main::placeAt(QWidget* control, int top, int left) {
-    control->move(place({top, left, 0, 0}).topLeft());
-}
+void Qor_main::placeAt(QWidget* control, int top, int left) { control->move(place({top, left, 0, 0}).topLeft()); }
 
 void Qor_main::ShowHiddenText(const char* spot) {
     const qor::HiddenText* t = qor::HiddenTextOf(spot);

@@ -53,7 +53,7 @@ private:
 
     QList<Spot> spots_;
     QLabel* easterEgg_;
-    bool easterEggStyled_ = false;   // face and colours set at the first text shown
+    bool easterEggStyled_ = false;  // face and colours set at the first text shown
     QPixmap splash_;
     QPixmap EyesOpenPicture;
     QPixmap continuePicture_;

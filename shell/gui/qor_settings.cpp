@@ -94,8 +94,7 @@ Qor_settings::Qor_settings()
     Portraits_text = makeQuestion(
         QStringLiteral("When changing items that you already have equipped, which would you prefer - "), Frame2);
     Portraits_text->setObjectName(QStringLiteral("Portraits_text"));
-    makeOptions(Option2, {QStringLiteral("&Keep New Item Equipped"), QStringLiteral("&Un-Equip New Item")}, Frame2,
-                56);
+    makeOptions(Option2, {QStringLiteral("&Keep New Item Equipped"), QStringLiteral("&Un-Equip New Item")}, Frame2, 56);
 
     Frame3 = makeFrame();
     Label1 = makeQuestion(QStringLiteral("When displaying character portraits, which would you prefer - "), Frame3);
@@ -185,8 +184,7 @@ QLabel* Qor_settings::makeQuestion(const QString& text, QFrame* frame) {
     return label;
 }
 
-void Qor_settings::makeOptions(platform::OptionButton** options, const QStringList& captions, QFrame* frame,
-                               int top) {
+void Qor_settings::makeOptions(platform::OptionButton** options, const QStringList& captions, QFrame* frame, int top) {
     for (int i = 0; i < captions.size(); ++i) {
         options[i] = new platform::OptionButton(captions.at(i), frame);
         options[i]->setGeometry(kMargin + 8, top + i * kOptionHeight, options[i]->sizeHint().width() + 4,

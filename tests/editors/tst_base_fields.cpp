@@ -31,11 +31,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("increase");
         QTest::addColumn<bool>("within");
-        QTest::newRow("exactly the limit") << " 1999999990" << " 10" << true;
-        QTest::newRow("one past") << " 1999999990" << "11" << false;
-        QTest::newRow("twenty past") << " 1999999990" << "20" << false;
-        QTest::newRow("stored above, nothing added") << " 3000000000" << " 0" << false;
-        QTest::newRow("unreadable") << " 5" << "1e400" << false;
+        QTest::newRow("exactly the limit") << " 1999999990"
+                                           << " 10" << true;
+        QTest::newRow("one past") << " 1999999990"
+                                  << "11" << false;
+        QTest::newRow("twenty past") << " 1999999990"
+                                     << "20" << false;
+        QTest::newRow("stored above, nothing added") << " 3000000000"
+                                                     << " 0" << false;
+        QTest::newRow("unreadable") << " 5"
+                                    << "1e400" << false;
     }
     void totalRuleAcceptsUpToTwoBillion() {
         QFETCH(QString, current);
@@ -50,13 +55,13 @@ private Q_SLOTS:
         const int m = 2;
         namespace record = qor::record;
         for (int i = 0; i < 8; ++i) game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(10 + i));
-        game.setField(m, record::AgeInDays, 9000);   // 24 years and 240 days
+        game.setField(m, record::AgeInDays, 9000);  // 24 years and 240 days
         game.setField(m, record::Experience, 123456);
         game.setField(m, record::Gold, 4000000000u);
         game.setWords(m, record::HitPoints, 5, 150);
         game.setWords(m, record::Stamina, 7, 99);
         game.setField(m, record::CarryCapacity, 1237);
-        game.setField(m, record::Level, 40000);      // above its box's limit
+        game.setField(m, record::Level, 40000);  // above its box's limit
         game.setField(m, record::Life, 65535);
         game.setField(m, record::NaturalArmorClass, 200);
         chooseMember(game, m);
@@ -64,8 +69,8 @@ private Q_SLOTS:
         QString texts[qor::BaseBoxCount];
         qor::LoadBaseTexts(texts);
         const QStringList shown(std::begin(texts), std::end(texts));
-        QCOMPARE(shown, (QStringList{"10", "11", "12", "13", "14", "15", "16", "17", "40000", "150", "123",
-                                     "99", "24", "65535", "-56", "4000000000", " 123456", " 0", "123456"}));
+        QCOMPARE(shown, (QStringList{"10", "11", "12", "13", "14", "15", "16", "17", "40000", "150", "123", "99", "24",
+                                     "65535", "-56", "4000000000", " 123456", " 0", "123456"}));
 
         qor::SaveBaseTexts(texts);
         SavedGameBuilder expected = game;

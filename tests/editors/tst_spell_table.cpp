@@ -121,10 +121,11 @@ private Q_SLOTS:
         chooseMember(game, 1);
         qor::SpellInit();
         qor::SpellSet();
-        qor::SpellTable[1].remove(0, 1);      // unmark spell 1 (bit 0 of 542)
-        qor::SpellTable[17].prepend('Y');     // mark spell 17 (bit 0 of 544)
+        qor::SpellTable[1].remove(0, 1);   // unmark spell 1 (bit 0 of 542)
+        qor::SpellTable[17].prepend('Y');  // mark spell 17 (bit 0 of 544)
         qor::SaveSpells();
-        QCOMPARE(knownBytes(1, game), QByteArray::fromHex("a45a01ff01020408102040" "80"));
+        QCOMPARE(knownBytes(1, game), QByteArray::fromHex("a45a01ff01020408102040"
+                                                          "80"));
         // Nothing around the field moved.
         QByteArray expected = game.bytes();
         expected.replace(game.indexOf(1, record::KnownSpells), record::KnownSpells.width,

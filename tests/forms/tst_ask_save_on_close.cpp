@@ -53,18 +53,18 @@ private Q_SLOTS:
     void askSaveOnClose_data() {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("saveFirst");
-        QTest::addColumn<int>("answer");        // 0: no question expected
+        QTest::addColumn<int>("answer");  // 0: no question expected
         QTest::addColumn<bool>("writeFails");
         QTest::addColumn<bool>("mayClose");
         QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("written");
         QTest::newRow("unchanged: no question") << false << false << 0 << false << true << false << false;
         QTest::newRow("after a save: no question") << true << true << 0 << false << true << false << true;
-        QTest::newRow("No: closes without saving") << true << false << int(Answer::No) << false << true << false
-                                                   << false;
+        QTest::newRow("No: closes without saving")
+            << true << false << int(Answer::No) << false << true << false << false;
         QTest::newRow("Yes: saves and ends") << true << false << int(Answer::Yes) << false << true << true << true;
-        QTest::newRow("Yes, save fails: stays open") << true << false << int(Answer::Yes) << true << false << false
-                                                     << false;
+        QTest::newRow("Yes, save fails: stays open")
+            << true << false << int(Answer::Yes) << true << false << false << false;
     }
     void askSaveOnClose() {
         QFETCH(bool, edit);

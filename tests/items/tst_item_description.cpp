@@ -13,10 +13,24 @@ namespace {
 
 // Record offsets, as the game lays out an item record.
 enum : int {
-    Value = 22, DamageBonus = 30, DamageDice = 32, DamageSides = 33, SpellCode = 34,
-    SpellLevel = 35, Resist1 = 40, Resist2 = 41, SpecialAttacks = 42, ProfessionMask = 50,
-    RaceMask = 52, GenderMask = 54, Regeneration = 60, CurseFlag = 61, InvokesFlag = 62,
-    ArmorClass = 64, ToHitBonus = 65, AttackModes = 70,
+    Value = 22,
+    DamageBonus = 30,
+    DamageDice = 32,
+    DamageSides = 33,
+    SpellCode = 34,
+    SpellLevel = 35,
+    Resist1 = 40,
+    Resist2 = 41,
+    SpecialAttacks = 42,
+    ProfessionMask = 50,
+    RaceMask = 52,
+    GenderMask = 54,
+    Regeneration = 60,
+    CurseFlag = 61,
+    InvokesFlag = 62,
+    ArmorClass = 64,
+    ToHitBonus = 65,
+    AttackModes = 70,
 };
 
 struct Field {
@@ -26,34 +40,26 @@ struct Field {
 };
 using Fields = QList<Field>;
 
-QByteArray recordOf(const Fields& fields)
-{
+QByteArray recordOf(const Fields& fields) {
     ItemRecordBytes r;
-    for (const Field& f : fields)
-        r.set(f.offset, f.value, f.width);
+    for (const Field& f : fields) r.set(f.offset, f.value, f.width);
     return r.bytes();
 }
 
 // Lines as the frame holds them: each ended by a carriage return.
-QString linesOf(const QStringList& lines)
-{
+QString linesOf(const QStringList& lines) {
     QString text;
-    for (const QString& l : lines)
-        text += l + QLatin1Char('\r');
+    for (const QString& l : lines) text += l + QLatin1Char('\r');
     return text;
 }
 
 // The three masks of who may use the item.
-Fields masks(quint32 profession, quint32 race, quint32 gender)
-{
+Fields masks(quint32 profession, quint32 race, quint32 gender) {
     return {{ProfessionMask, profession, 2}, {RaceMask, race, 2}, {GenderMask, gender, 1}};
 }
 
 // All three masks open: anyone may use the item.
-Fields openMasks()
-{
-    return masks(0xFFFF, 0xFFFF, 3);
-}
+Fields openMasks() { return masks(0xFFFF, 0xFFFF, 3); }
 
 }  // namespace
 
@@ -75,29 +81,31 @@ private Q_SLOTS:
     void cursed();
 };
 
-void TestItemDescription::workedExample()
-{
-    const QByteArray record = recordOf({{Value, 250, 3}, {DamageDice, 1, 1}, {DamageSides, 4, 1},
-                                        {Resist1, 19, 1}, {SpecialAttacks + 2, 25, 1},
-                                        {ArmorClass, 254, 1}, {AttackModes, 3, 1}});
+void TestItemDescription::workedExample() {
+    const QByteArray record = recordOf({{Value, 250, 3},
+                                        {DamageDice, 1, 1},
+                                        {DamageSides, 4, 1},
+                                        {Resist1, 19, 1},
+                                        {SpecialAttacks + 2, 25, 1},
+                                        {ArmorClass, 254, 1},
+                                        {AttackModes, 3, 1}});
     const QString caption = qor::GroupLabel(0, 0) + QLatin1Char('\r') + qor::DescribeItem(record);
-    QCOMPARE(caption, linesOf({"Close Range Weapon", "Value: 250", "Damage: 1 - 4",
-                               "Resists: Fire 30 %", "Spl. Attack: Poison 25%", "Armor Class: -2",
-                               "Mode of Attack: Swing", "Mode of Attack: Thrust/Shoot"}));
+    QCOMPARE(caption, linesOf({"Close Range Weapon", "Value: 250", "Damage: 1 - 4", "Resists: Fire 30 %",
+                               "Spl. Attack: Poison 25%", "Armor Class: -2", "Mode of Attack: Swing",
+                               "Mode of Attack: Thrust/Shoot"}));
 
     qor::ItemInformation info;
     info.caption = caption;
-    QCOMPARE(info.displayText(),
-             QStringLiteral("Close Range Weapon\nValue: 250\nDamage: 1 - 4\nResists: Fire 30 %\n"
-                            "Spl. Attack: Poison 25%\nArmor Class: -2\nMode of Attack: Swing\n"
-                            "Mode of Attack: Thrust/Shoot\n"));
+    QCOMPARE(info.displayText(), QStringLiteral("Close Range Weapon\nValue: 250\nDamage: 1 - 4\nResists: Fire 30 %\n"
+                                                "Spl. Attack: Poison 25%\nArmor Class: -2\nMode of Attack: Swing\n"
+                                                "Mode of Attack: Thrust/Shoot\n"));
 }
 
-void TestItemDescription::describe_data()
-{
+void TestItemDescription::describe_data() {
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QStringList>("lines");
 
+    // clang-format off
     QTest::newRow("nothing but the value line") << Fields{} << QStringList{"Value: 0"};
     QTest::newRow("value of three bytes, low first")
         << Fields{{Value, 0x030201, 3}} << QStringList{"Value: 197121"};
@@ -206,10 +214,10 @@ void TestItemDescription::describe_data()
                        "Resists: Fire 50 %", "Resists: Acid 30 %", "Spl. Attack: Drain 10%",
                        "Regeneration: 2", "Invokes: ???", "Armor Class: 3", "To Hit Bonus: -2",
                        "Mode of Attack: Throw"};
+    // clang-format on
 }
 
-void TestItemDescription::describe()
-{
+void TestItemDescription::describe() {
     QFETCH(Fields, fields);
     QFETCH(QStringList, lines);
     QCOMPARE(qor::DescribeItem(recordOf(fields)), linesOf(lines));
@@ -218,24 +226,22 @@ void TestItemDescription::describe()
 // Every code of 1 to 255 as an item casts it: a spell line with a name and
 // the level line, or an empty line alone. The names are the description's
 // own; what is checked is their shape and the landmarks the game shows.
-void TestItemDescription::everySpellCode()
-{
+void TestItemDescription::everySpellCode() {
     // The codes that name no spell.
     QSet<int> unnamed{6, 23, 24, 26, 29, 38, 41, 43, 57, 62, 76, 79, 92, 93, 95, 100};
-    for (int code = 102; code <= 255; ++code)
-        unnamed.insert(code);
+    for (int code = 102; code <= 255; ++code) unnamed.insert(code);
 
     QMap<int, QString> names;
     for (int code = 1; code <= 255; ++code) {
         const QString where = QStringLiteral("code %1").arg(code);
-        const QStringList lines
-            = qor::DescribeItem(recordOf({{SpellCode, quint32(code), 1}, {SpellLevel, 2, 1}})).split(QLatin1Char('\r'));
+        const QStringList lines =
+            qor::DescribeItem(recordOf({{SpellCode, quint32(code), 1}, {SpellLevel, 2, 1}})).split(QLatin1Char('\r'));
         if (unnamed.contains(code)) {
             QVERIFY2(lines == (QStringList{"Value: 0", "", ""}), qPrintable(where + ": " + lines.join('|')));
             continue;
         }
-        QVERIFY2(lines.size() == 4 && lines[1].startsWith(QLatin1String("Spell: ")) && lines[2] == "Spell Level: 2"
-                     && lines[3].isEmpty(),
+        QVERIFY2(lines.size() == 4 && lines[1].startsWith(QLatin1String("Spell: ")) && lines[2] == "Spell Level: 2" &&
+                     lines[3].isEmpty(),
                  qPrintable(where + ": " + lines.join('|')));
         const QString name = lines[1].mid(7);
         QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(where + ": \"" + name + '"'));
@@ -247,25 +253,21 @@ void TestItemDescription::everySpellCode()
 
     // Every name is its spell's own, but for the two codes of "Restfull".
     QMap<QString, QList<int>> codesOf;
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        codesOf[it.value()].append(it.key());
+    for (auto it = names.cbegin(); it != names.cend(); ++it) codesOf[it.value()].append(it.key());
     QStringList shared;
     for (auto it = codesOf.cbegin(); it != codesOf.cend(); ++it)
-        if (it.value().size() > 1)
-            shared << QStringLiteral("%1 %2").arg(it.key(), QString::number(it.value().size()));
+        if (it.value().size() > 1) shared << QStringLiteral("%1 %2").arg(it.key(), QString::number(it.value().size()));
     QCOMPARE(shared, QStringList{"Restfull 2"});
 
     // Landmarks, spelled as the game spells them.
     const QMap<int, QString> landmarks{
-        {1, "Blinding Flash"}, {3, "Fireball"}, {12, "Restfull"}, {19, "Restfull"}, {37, "Leviate"},
-        {47, "Knock-Knock"}, {61, "Cure Lesser Cnd."}, {94, "Resurrection"}, {101, "Invisibility"},
+        {1, "Blinding Flash"}, {3, "Fireball"},          {12, "Restfull"},     {19, "Restfull"},      {37, "Leviate"},
+        {47, "Knock-Knock"},   {61, "Cure Lesser Cnd."}, {94, "Resurrection"}, {101, "Invisibility"},
     };
-    for (auto it = landmarks.cbegin(); it != landmarks.cend(); ++it)
-        QCOMPARE(names.value(it.key()), it.value());
+    for (auto it = landmarks.cbegin(); it != landmarks.cend(); ++it) QCOMPARE(names.value(it.key()), it.value());
 }
 
-void TestItemDescription::shortRecordReadsAsZeros()
-{
+void TestItemDescription::shortRecordReadsAsZeros() {
     // Only the value bytes: everything past them counts as 0.
     QByteArray shortRecord(25, '\0');
     shortRecord[22] = 7;
@@ -275,8 +277,7 @@ void TestItemDescription::shortRecordReadsAsZeros()
     QVERIFY(!qor::IsItemCursed(QByteArray()));
 }
 
-void TestItemDescription::groupLabel_data()
-{
+void TestItemDescription::groupLabel_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("subGroup");
     QTest::addColumn<QString>("text");
@@ -316,22 +317,21 @@ void TestItemDescription::groupLabel_data()
     QTest::newRow("unreadable group") << -1 << 49 << "Book";
 }
 
-void TestItemDescription::groupLabel()
-{
+void TestItemDescription::groupLabel() {
     QFETCH(int, group);
     QFETCH(int, subGroup);
     QFETCH(QString, text);
     QCOMPARE(qor::GroupLabel(group, subGroup), text);
 }
 
-void TestItemDescription::unusable_data()
-{
+void TestItemDescription::unusable_data() {
     QTest::addColumn<Fields>("masks");
     QTest::addColumn<int>("race");
     QTest::addColumn<int>("gender");
     QTest::addColumn<int>("profession");
     QTest::addColumn<bool>("unusable");
 
+    // clang-format off
     QTest::newRow("everything open") << openMasks() << 3 << 1 << 5 << false;
     QTest::newRow("all masks 0") << Fields{} << 0 << 0 << 0 << true;
 
@@ -385,10 +385,10 @@ void TestItemDescription::unusable_data()
 
     QTest::newRow("only the profession bars")
         << masks(0x0001, 0xFFFF, 3) << 2 << 1 << 1 << true;
+    // clang-format on
 }
 
-void TestItemDescription::unusable()
-{
+void TestItemDescription::unusable() {
     QFETCH(Fields, masks);
     QFETCH(int, race);
     QFETCH(int, gender);
@@ -397,8 +397,7 @@ void TestItemDescription::unusable()
     QCOMPARE(qor::IsItemUnusable(recordOf(masks), race, gender, profession), unusable);
 }
 
-void TestItemDescription::unusableReadsChosenMember()
-{
+void TestItemDescription::unusableReadsChosenMember() {
     // Member 1 is an elf (race 1) woman (gender 1) bard (profession 9);
     // member 0 a human (0) man (0) fighter (0).
     SavedGameBuilder game(3000, 2);
@@ -412,8 +411,7 @@ void TestItemDescription::unusableReadsChosenMember()
     qor::PartyStart = game.partyStart();
 
     // Women only, elves only, bards only.
-    const QByteArray record =
-        recordOf({{ProfessionMask, 1u << 9, 2}, {RaceMask, 1u << 1, 2}, {GenderMask, 2, 1}});
+    const QByteArray record = recordOf({{ProfessionMask, 1u << 9, 2}, {RaceMask, 1u << 1, 2}, {GenderMask, 2, 1}});
     qor::CharacterOffset = qor::CharacterRecordSize;
     QVERIFY(!qor::IsItemUnusable(record));
     qor::CharacterOffset = 0;
@@ -422,8 +420,7 @@ void TestItemDescription::unusableReadsChosenMember()
     qor::ResetSavedGame();
 }
 
-void TestItemDescription::cursed()
-{
+void TestItemDescription::cursed() {
     QVERIFY(!qor::IsItemCursed(recordOf({})));
     QVERIFY(qor::IsItemCursed(recordOf({{CurseFlag, 1, 1}})));
     QVERIFY(qor::IsItemCursed(recordOf({{CurseFlag, 0x80, 1}})));

@@ -24,29 +24,26 @@ private Q_SLOTS:
     void recordThatCannotBeReadWhole();
 };
 
-void TestItemInformation::init()
-{
+void TestItemInformation::init() {
     qor::ResetSettingsValues();
     qor::ResetSavedGame();
     qor::CloseScenario();
 }
 
-void TestItemInformation::cleanup()
-{
+void TestItemInformation::cleanup() {
     qor::CloseScenario();
     qor::ResetSavedGame();
     qor::ResetSettingsValues();
 }
 
-void TestItemInformation::workedExampleFromTheDatabase()
-{
+void TestItemInformation::workedExampleFromTheDatabase() {
     TempDrives drives;
     drives.addDrive('C');
     ScenarioBuilder db;
     ItemRecordBytes r;
     r.set(22, 250, 3).set(32, 1).set(33, 4).set(40, 19).set(44, 25).set(64, 254).set(70, 3);
-    r.set(50, 0x0001, 2).set(52, 0x0001, 2).set(54, 3);   // human fighters only
-    r.set(61, 1);                                          // cursed
+    r.set(50, 0x0001, 2).set(52, 0x0001, 2).set(54, 3);  // human fighters only
+    r.set(61, 1);                                        // cursed
     db.setRecord(1, r.bytes());
     drives.makeFile("C:\\WIZGOLD\\SCENARIO.GLD", db.bytes());
     const QString picture = drives.makeFile("C:\\WIZGOLD\\RES\\BITS\\ITEMS\\0.BMP", QByteArray("BM"));
@@ -56,7 +53,7 @@ void TestItemInformation::workedExampleFromTheDatabase()
     SavedGameBuilder game(2000, 1);
     game.setField(0, qor::record::Race, 0);
     game.setField(0, qor::record::Gender, 1);
-    game.setField(0, qor::record::Profession, 3);   // not a fighter
+    game.setField(0, qor::record::Profession, 3);  // not a fighter
     qor::SavedGameImage = game.bytes();
     qor::PartyStart = game.partyStart();
     qor::CharacterOffset = 0;
@@ -82,8 +79,7 @@ void TestItemInformation::workedExampleFromTheDatabase()
     QVERIFY(!qor::GatherItemInformation(0, 0, 1).unusable);
 }
 
-void TestItemInformation::withoutDatabaseOrPicture()
-{
+void TestItemInformation::withoutDatabaseOrPicture() {
     TempDrives drives;
     drives.addDrive('C');
     drives.apply();
@@ -104,8 +100,7 @@ void TestItemInformation::withoutDatabaseOrPicture()
 // figures and no marks (blanks read as numbers gave "Value: 2105376",
 // "Damage: 64 - 1056", Unusable and Cursed). A record still whole in the
 // same file is described in full.
-void TestItemInformation::recordThatCannotBeReadWhole_data()
-{
+void TestItemInformation::recordThatCannotBeReadWhole_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("whole");
@@ -117,8 +112,7 @@ void TestItemInformation::recordThatCannotBeReadWhole_data()
     QTest::newRow("last record of a whole file") << 42008 << 570 << true;
 }
 
-void TestItemInformation::recordThatCannotBeReadWhole()
-{
+void TestItemInformation::recordThatCannotBeReadWhole() {
     QFETCH(int, length);
     QFETCH(int, item);
     QFETCH(bool, whole);
@@ -138,7 +132,7 @@ void TestItemInformation::recordThatCannotBeReadWhole()
     qor::SavedGamePath = "C:\\";
     qor::GamePath = "C:\\WIZGOLD\\";
     qor::ScenarioExtension = ".gld";
-    ScriptedAnswers boxes;   // a short database says nothing
+    ScriptedAnswers boxes;  // a short database says nothing
     QVERIFY(qor::OpenScenario());
 
     const qor::ItemInformation info = qor::GatherItemInformation(0, 0, item);

@@ -20,18 +20,11 @@ private Q_SLOTS:
     void drivesThatAreNotReady();
 };
 
-void TestItemPicture::init()
-{
-    qor::ResetSettingsValues();
-}
+void TestItemPicture::init() { qor::ResetSettingsValues(); }
 
-void TestItemPicture::cleanup()
-{
-    qor::ResetSettingsValues();
-}
+void TestItemPicture::cleanup() { qor::ResetSettingsValues(); }
 
-void TestItemPicture::names()
-{
+void TestItemPicture::names() {
     qor::SavedGamePath = "C:\\SAVES\\";
     qor::GamePath = "C:\\WIZGOLD\\";
     QCOMPARE(qor::SavedGamePictureName(0), QStringLiteral("C:\\SAVES\\item_0.bmp"));
@@ -40,10 +33,9 @@ void TestItemPicture::names()
     QCOMPARE(qor::GamePictureName(255), QStringLiteral("C:\\WIZGOLD\\res\\bits\\items\\255.bmp"));
 }
 
-void TestItemPicture::lookupOrder_data()
-{
+void TestItemPicture::lookupOrder_data() {
     QTest::addColumn<int>("picture");
-    QTest::addColumn<QString>("found");   // file as made on disk, or empty
+    QTest::addColumn<QString>("found");  // file as made on disk, or empty
 
     QTest::newRow("saved-game folder wins") << 5 << "C:\\SAVES\\ITEM_5.BMP";
     QTest::newRow("game folder when the saved-game folder has none") << 7 << "C:\\WIZGOLD\\RES\\BITS\\ITEMS\\7.BMP";
@@ -56,8 +48,7 @@ void TestItemPicture::lookupOrder_data()
     QTest::newRow("negative number, as bad digits give") << -1 << "";
 }
 
-void TestItemPicture::lookupOrder()
-{
+void TestItemPicture::lookupOrder() {
     QFETCH(int, picture);
     QFETCH(QString, found);
 
@@ -90,8 +81,7 @@ void TestItemPicture::lookupOrder()
     QVERIFY(QFileInfo(path).isFile());
 }
 
-void TestItemPicture::drivesThatAreNotReady()
-{
+void TestItemPicture::drivesThatAreNotReady() {
     TempDrives drives;
     drives.addDrive('C');
     drives.addMissingDrive('E');

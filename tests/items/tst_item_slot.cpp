@@ -18,8 +18,7 @@ private Q_SLOTS:
     void nameOfShortOrEmptyEntryIsPadded();
 };
 
-void TstItemSlot::everyByteValueRoundTripsInEveryPosition()
-{
+void TstItemSlot::everyByteValueRoundTripsInEveryPosition() {
     for (int k = 0; k < ItemSlotSize; ++k) {
         for (int value = 0; value <= 255; ++value) {
             QByteArray slot(ItemSlotSize, char(0x5a));
@@ -33,8 +32,7 @@ void TstItemSlot::everyByteValueRoundTripsInEveryPosition()
     }
 }
 
-void TstItemSlot::partsOfAnEntry_data()
-{
+void TstItemSlot::partsOfAnEntry_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("group");
@@ -42,6 +40,7 @@ void TstItemSlot::partsOfAnEntry_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("slot");
 
+    // clang-format off
     QTest::newRow("low byte only")
         << "001000010000000000000132000000000000DAGGER                     " << 1 << 0 << 0
         << "DAGGER                     "
@@ -62,10 +61,10 @@ void TstItemSlot::partsOfAnEntry_data()
         << "255255255255255255255255255255255255" << 65535 << 255 << 255
         << QString(27, QLatin1Char(' '))
         << QByteArray(12, char(0xff));
+    // clang-format on
 }
 
-void TstItemSlot::partsOfAnEntry()
-{
+void TstItemSlot::partsOfAnEntry() {
     QFETCH(QString, entry);
     QFETCH(int, number);
     QFETCH(int, group);
@@ -83,8 +82,7 @@ void TstItemSlot::partsOfAnEntry()
     QCOMPARE(SlotBytesToDigits(slot), entry.left(36));
 }
 
-void TstItemSlot::malformedDigits_data()
-{
+void TstItemSlot::malformedDigits_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("badGroup");  // first group that does not read; -1: only the length
 
@@ -99,40 +97,32 @@ void TstItemSlot::malformedDigits_data()
     QTest::newRow("non-Latin digit") << QString(good).replace(33, 1, QChar(0x0661)) << 11;
 }
 
-void TstItemSlot::malformedDigits()
-{
+void TstItemSlot::malformedDigits() {
     QFETCH(QString, digits);
     QFETCH(int, badGroup);
 
     QVERIFY(!IsItemDigits(digits));
     QVERIFY(DigitsToSlotBytes(digits).isEmpty());
     QCOMPARE(DigitGroupValue(digits, badGroup), -1);
-    for (int k = 0; k < badGroup; ++k)
-        QVERIFY(DigitGroupValue(digits, k) >= 0);
-    if (badGroup <= 1)
-        QCOMPARE(ItemNumber(digits), 0);
-    if (badGroup == 4)
-        QCOMPARE(ItemGroup(digits), -1);
-    if (badGroup == 5)
-        QCOMPARE(ItemSubGroup(digits), -1);
+    for (int k = 0; k < badGroup; ++k) QVERIFY(DigitGroupValue(digits, k) >= 0);
+    if (badGroup <= 1) QCOMPARE(ItemNumber(digits), 0);
+    if (badGroup == 4) QCOMPARE(ItemGroup(digits), -1);
+    if (badGroup == 5) QCOMPARE(ItemSubGroup(digits), -1);
 }
 
-void TstItemSlot::slotOfWrongLengthGivesNoDigits_data()
-{
+void TstItemSlot::slotOfWrongLengthGivesNoDigits_data() {
     QTest::addColumn<int>("length");
     QTest::newRow("empty") << 0;
     QTest::newRow("11 bytes") << 11;
     QTest::newRow("13 bytes") << 13;
 }
 
-void TstItemSlot::slotOfWrongLengthGivesNoDigits()
-{
+void TstItemSlot::slotOfWrongLengthGivesNoDigits() {
     QFETCH(int, length);
     QVERIFY(SlotBytesToDigits(QByteArray(length, char(1))).isEmpty());
 }
 
-void TstItemSlot::nameOfShortOrEmptyEntryIsPadded()
-{
+void TstItemSlot::nameOfShortOrEmptyEntryIsPadded() {
     QCOMPARE(ItemName(QString()), QString(27, QLatin1Char(' ')));
     QCOMPARE(ItemName(QStringLiteral("001000010000000000000132000000000000DAGGER")),
              QStringLiteral("DAGGER                     "));

@@ -13,15 +13,9 @@ namespace {
 
 const QSet<int> kBlank = {417, 418, 434};
 
-int signedByte(int value)
-{
-    return value > 127 ? value - 256 : value;
-}
+int signedByte(int value) { return value > 127 ? value - 256 : value; }
 
-int weightOf(int n)
-{
-    return slotByte(n, 2) + 256 * slotByte(n, 3);
-}
+int weightOf(int n) { return slotByte(n, 2) + 256 * slotByte(n, 3); }
 
 }  // namespace
 
@@ -54,13 +48,9 @@ private Q_SLOTS:
     void slotExtraSignedByte();
 };
 
-void TstItemTable::initTestCase()
-{
-    loadItemTable();
-}
+void TstItemTable::initTestCase() { loadItemTable(); }
 
-void TstItemTable::eachLoaderFillsOnlyItsRange_data()
-{
+void TstItemTable::eachLoaderFillsOnlyItsRange_data() {
     QTest::addColumn<int>("loader");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
@@ -69,14 +59,12 @@ void TstItemTable::eachLoaderFillsOnlyItsRange_data()
     QTest::newRow("load02Items") << 2 << 512 << 570;
 }
 
-void TstItemTable::eachLoaderFillsOnlyItsRange()
-{
+void TstItemTable::eachLoaderFillsOnlyItsRange() {
     QFETCH(int, loader);
     QFETCH(int, first);
     QFETCH(int, last);
 
-    for (QString& entry : ItemTable)
-        entry.clear();
+    for (QString& entry : ItemTable) entry.clear();
     if (loader == 0)
         Load00Items();
     else if (loader == 1)
@@ -94,8 +82,7 @@ void TstItemTable::eachLoaderFillsOnlyItsRange()
 // What is derived from the table is made again only after a load that
 // changed an entry: one edited in place, or replaced by another text, counts;
 // an equal text made apart, or the fixed data loaded again, does not.
-void TstItemTable::onlyALoadThatChangesAnEntryCounts()
-{
+void TstItemTable::onlyALoadThatChangesAnEntryCounts() {
     loadItemTable();
     const QString fixed = ItemTable[300];
     const int before = ItemTableLoads();
@@ -120,8 +107,7 @@ void TstItemTable::onlyALoadThatChangesAnEntryCounts()
     QCOMPARE(ItemTable[570].size(), fixed.size());
 }
 
-void TstItemTable::everyEntryIsDigitsAndNameOfItsOwnNumber()
-{
+void TstItemTable::everyEntryIsDigitsAndNameOfItsOwnNumber() {
     for (int n = 1; n <= ItemCount; ++n) {
         const QString& entry = ItemTable[n];
         const QByteArray where = QByteArray::number(n);
@@ -134,13 +120,16 @@ void TstItemTable::everyEntryIsDigitsAndNameOfItsOwnNumber()
     }
 }
 
-void TstItemTable::tellingRows_data()
-{
+void TstItemTable::tellingRows_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("name");
 
-    const struct { int n; const char* digits; const char* name; } rows[] = {
+    const struct {
+        int n;
+        const char* digits;
+        const char* name;
+    } rows[] = {
         // Rows that show one value of each field.
         {1, "001000010000000000000132000000000000", "DAGGER"},
         {22, "022000050000001009000136000000000000", "SPEAR"},
@@ -195,27 +184,23 @@ void TstItemTable::tellingRows_data()
     }
 }
 
-void TstItemTable::tellingRows()
-{
+void TstItemTable::tellingRows() {
     QFETCH(int, number);
     QFETCH(QString, digits);
     QFETCH(QString, name);
     QCOMPARE(ItemTable[number], digits + name);
 }
 
-void TstItemTable::blankEntriesHoldOnlyTheirNumber()
-{
-    for (int n = 1; n <= ItemCount; ++n)
-        QCOMPARE(!isNamed(n), kBlank.contains(n));
+void TstItemTable::blankEntriesHoldOnlyTheirNumber() {
+    for (int n = 1; n <= ItemCount; ++n) QCOMPARE(!isNamed(n), kBlank.contains(n));
     for (int n : kBlank) {
-        const QString expected = QString::asprintf("%03d%03d", n % 256, n / 256)
-            + QString(30, QLatin1Char('0')) + QString(27, QLatin1Char(' '));
+        const QString expected = QString::asprintf("%03d%03d", n % 256, n / 256) + QString(30, QLatin1Char('0')) +
+                                 QString(27, QLatin1Char(' '));
         QCOMPARE(ItemTable[n], expected);
     }
 }
 
-void TstItemTable::namesUseTheAllowedCharacters()
-{
+void TstItemTable::namesUseTheAllowedCharacters() {
     const QRegularExpression allowed(QStringLiteral("^[A-Z0-7 #&'()*+\\-.?]{27}$"));
     int longest = 0;
     QSet<int> longestAt;
@@ -223,35 +208,33 @@ void TstItemTable::namesUseTheAllowedCharacters()
         const QString name = ItemName(ItemTable[n]);
         const QByteArray where = QByteArray::number(n) + ' ' + name.toLatin1();
         QVERIFY2(allowed.match(name).hasMatch(), where);
-        if (!isNamed(n))
-            continue;
+        if (!isNamed(n)) continue;
         QVERIFY2(name.at(0) != QLatin1Char(' '), where);
         const int length = name.trimmed().size();
         if (length > longest) {
             longest = length;
             longestAt.clear();
         }
-        if (length == longest)
-            longestAt.insert(n);
+        if (length == longest) longestAt.insert(n);
     }
     QCOMPARE(longest, 23);
     QCOMPARE(longestAt, QSet<int>({210, 211}));
 }
 
-void TstItemTable::nameRegularities_data()
-{
+void TstItemTable::nameRegularities_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("numbers");
+    // clang-format off
     QTest::newRow("one & each") << "^[^&]*&[^&]*$" << "176, 193, 266, 442, 459, 487, 556, 557";
     QTest::newRow("no name holds two &") << "&.*&" << "";
     QTest::newRow("framed by asterisks") << "^\\*.*\\* *$" << "254, 256, 400-410, 553";
     QTest::newRow("asterisk anywhere") << "\\*" << "254, 256, 400-410, 553";
     QTest::newRow("# and a digit") << "#[0-9]" << "216, 217, 421, 462, 466, 467, 514-519, 525-529, 569, 570";
     QTest::newRow("RESURRECT") << "^RESURRECT *$" << "314, 352";
+    // clang-format on
 }
 
-void TstItemTable::nameRegularities()
-{
+void TstItemTable::nameRegularities() {
     QFETCH(QString, pattern);
     QFETCH(QString, numbers);
     const QRegularExpression re(pattern);
@@ -259,8 +242,7 @@ void TstItemTable::nameRegularities()
     QCOMPARE(found, numberSet(numbers));
 }
 
-void TstItemTable::namesLeftToUsHaveTheirShape()
-{
+void TstItemTable::namesLeftToUsHaveTheirShape() {
     const QString name216 = ItemName(ItemTable[216]).trimmed();
     const QString name217 = ItemName(ItemTable[217]).trimmed();
     QCOMPARE(name216.size(), 19);
@@ -276,27 +258,24 @@ void TstItemTable::namesLeftToUsHaveTheirShape()
     QCOMPARE(words.size(), 2);
     QCOMPARE(words.at(0).size(), 6);
     QCOMPARE(words.at(1).size(), 4);
-    for (const QString& word : words)
-        QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]+$")).match(word).hasMatch());
+    for (const QString& word : words) QVERIFY(QRegularExpression(QStringLiteral("^[A-Z]+$")).match(word).hasMatch());
 
     // Only the two entries named RESURRECT share a name.
     QMap<QString, int> seen;
     for (int n = 1; n <= ItemCount; ++n) {
-        if (!isNamed(n))
-            continue;
+        if (!isNamed(n)) continue;
         const QString name = ItemName(ItemTable[n]);
-        QVERIFY2(!seen.contains(name) || (seen.value(name) == 314 && n == 352),
-                 qPrintable(QString::number(n)));
+        QVERIFY2(!seen.contains(name) || (seen.value(name) == 314 && n == 352), qPrintable(QString::number(n)));
         seen.insert(name, n);
     }
 }
 
-void TstItemTable::membersOfEachGroup_data()
-{
+void TstItemTable::membersOfEachGroup_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("numbers");
 
+    // clang-format off
     QTest::newRow("0 close-range weapons") << 0 << 71 << "1-21, 36, 38-45, 48, 49, 60, 62-65, 67, 80, 81, 83-86, 100, 102-110, 116, 256, 295-302, 313, 397, 419, 470, 479, 504, 538";
     QTest::newRow("1 extended-range weapons") << 1 << 28 << "22-26, 46, 50-53, 61, 68, 69, 82, 87, 88, 101, 111-113, 115, 118, 119, 207, 293, 294, 463, 465";
     QTest::newRow("2 thrown weapons") << 2 << 11 << "27, 28, 37, 47, 66, 117, 305-309";
@@ -314,10 +293,10 @@ void TstItemTable::membersOfEachGroup_data()
     QTest::newRow("14 other items") << 14 << 160 << "54, 55, 59, 70, 71, 79, 89, 90, 98, 99, 216, 217, 247, 289, 290, 363, 365-377, 379, 380, 393, 395, 396, 400-412, 420, 421, 423-425, 428, 429, 431-433, 435-443, 448-462, 466-468, 471-473, 480-491, 493-503, 505-511, 513-520, 522-532, 534-537, 539-542, 545, 548, 550-558, 562, 564, 566, 569, 570";
     QTest::newRow("15 other items, quantity 100") << 15 << 19 << "258, 266, 364, 390-392, 394, 416, 426, 427, 445-447, 474, 475, 512, 546, 547, 549";
     QTest::newRow("16 powders") << 16 << 10 << "381-389, 521";
+    // clang-format on
 }
 
-void TstItemTable::membersOfEachGroup()
-{
+void TstItemTable::membersOfEachGroup() {
     QFETCH(int, group);
     QFETCH(int, count);
     QFETCH(QString, numbers);
@@ -326,8 +305,7 @@ void TstItemTable::membersOfEachGroup()
     QCOMPARE(members.size(), count);
 }
 
-void TstItemTable::weights()
-{
+void TstItemTable::weights() {
     for (int n = 1; n <= ItemCount; ++n) {
         const int weight = weightOf(n);
         const QByteArray where = QByteArray::number(n);
@@ -340,14 +318,13 @@ void TstItemTable::weights()
     }
 }
 
-void TstItemTable::quantityHundredEntries()
-{
-    const QSet<int> expected = numberSet(QStringLiteral(
-        "27, 28, 30, 33, 35, 37, 47, 56-58, 66, 72, 73, 75, 76, 78, 80, 83, 85, 86, 92, 94, 95, 97, "
-        "100, 101, 104-115, 117, 178, 204, 206, 207, 213, 214, 234, 237-240, 242, 243, 246, 248, 250, "
-        "253, 255, 258, 260-263, 266-270, 274-287, 289, 290, 292-295, 297-312, 314-333, 339, 363-396, "
-        "412, 414-416, 419, 426, 427, 444-447, 468, 474, 475, 477, 478, 512, 521, 533, 536, 546, 547, "
-        "549, 559, 560"));
+void TstItemTable::quantityHundredEntries() {
+    const QSet<int> expected = numberSet(
+        QStringLiteral("27, 28, 30, 33, 35, 37, 47, 56-58, 66, 72, 73, 75, 76, 78, 80, 83, 85, 86, 92, 94, 95, 97, "
+                       "100, 101, 104-115, 117, 178, 204, 206, 207, 213, 214, 234, 237-240, 242, 243, 246, 248, 250, "
+                       "253, 255, 258, 260-263, 266-270, 274-287, 289, 290, 292-295, 297-312, 314-333, 339, 363-396, "
+                       "412, 414-416, 419, 426, 427, 444-447, 468, 474, 475, 477, 478, 512, 521, 533, 536, 546, 547, "
+                       "549, 559, 560"));
     QCOMPARE(expected.size(), 183);
     for (int n = 1; n <= ItemCount; ++n) {
         const int quantity = slotByte(n, 6);
@@ -355,8 +332,7 @@ void TstItemTable::quantityHundredEntries()
     }
 }
 
-void TstItemTable::quantityHundredPerGroup_data()
-{
+void TstItemTable::quantityHundredPerGroup_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("count");
     const int counts[17] = {20, 8, 11, 1, 15, 41, 3, 1, 1, 2, 2, 0, 23, 2, 24, 19, 10};
@@ -364,51 +340,43 @@ void TstItemTable::quantityHundredPerGroup_data()
         QTest::newRow(QByteArray::number(group).constData()) << group << counts[group];
 }
 
-void TstItemTable::quantityHundredPerGroup()
-{
+void TstItemTable::quantityHundredPerGroup() {
     QFETCH(int, group);
     QFETCH(int, count);
-    const QSet<int> found = namedWhere([&](int n) {
-        return ItemGroup(ItemTable[n]) == group && slotByte(n, 6) == 100;
-    });
+    const QSet<int> found =
+        namedWhere([&](int n) { return ItemGroup(ItemTable[n]) == group && slotByte(n, 6) == 100; });
     QCOMPARE(found.size(), count);
 }
 
-void TstItemTable::slotFlagsPerValue_data()
-{
+void TstItemTable::slotFlagsPerValue_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("count");
     const int rows[][2] = {{128, 316}, {132, 82}, {136, 34}, {160, 2}, {164, 4},
-                           {192, 124}, {196, 2}, {200, 2}, {228, 1}, {0, 3}};
+                           {192, 124}, {196, 2},  {200, 2},  {228, 1}, {0, 3}};
     for (const auto& row : rows)
+        // clang-format off
         QTest::newRow(QByteArray::number(row[0]).constData()) << row[0] << row[1];
+    // clang-format on
 }
 
-void TstItemTable::slotFlagsPerValue()
-{
+void TstItemTable::slotFlagsPerValue() {
     QFETCH(int, flags);
     QFETCH(int, count);
     int found = 0;
     for (int n = 1; n <= ItemCount; ++n) {
-        if (slotByte(n, 7) == flags)
-            ++found;
+        if (slotByte(n, 7) == flags) ++found;
     }
     QCOMPARE(found, count);
     if (flags == 0) {
-        for (int n : kBlank)
-            QCOMPARE(slotByte(n, 7), 0);
+        for (int n : kBlank) QCOMPARE(slotByte(n, 7), 0);
     }
 }
 
-void TstItemTable::slotFlagsPerBit()
-{
-    auto withBit = [](int bit) {
-        return namedWhere([bit](int n) { return (slotByte(n, 7) & bit) != 0; });
-    };
+void TstItemTable::slotFlagsPerBit() {
+    auto withBit = [](int bit) { return namedWhere([bit](int n) { return (slotByte(n, 7) & bit) != 0; }); };
     auto inGroup = [](const QSet<int>& items, int group) {
         int count = 0;
-        for (int n : items)
-            count += ItemGroup(ItemTable[n]) == group ? 1 : 0;
+        for (int n : items) count += ItemGroup(ItemTable[n]) == group ? 1 : 0;
         return count;
     };
 
@@ -440,13 +408,11 @@ void TstItemTable::slotFlagsPerBit()
     QVERIFY(withBit(16).isEmpty());
 }
 
-void TstItemTable::slotExtraBytes()
-{
+void TstItemTable::slotExtraBytes() {
     const QSet<int> byte8 = namedWhere([](int n) { return slotByte(n, 8) != 0; });
     QCOMPARE(byte8.size(), 73);
     QSet<int> groups8;
-    for (int n : byte8)
-        groups8.insert(ItemGroup(ItemTable[n]));
+    for (int n : byte8) groups8.insert(ItemGroup(ItemTable[n]));
     QCOMPARE(groups8, QSet<int>({0, 5, 6, 7, 8, 11}));
 
     QCOMPARE(namedWhere([](int n) { return slotByte(n, 9) != 0; }).size(), 26);
@@ -454,27 +420,22 @@ void TstItemTable::slotExtraBytes()
     const QSet<int> byte10 = namedWhere([](int n) { return slotByte(n, 10) != 0; });
     QCOMPARE(byte10.size(), 26);
     QSet<int> values10;
-    for (int n : byte10)
-        values10.insert(slotByte(n, 10));
+    for (int n : byte10) values10.insert(slotByte(n, 10));
     QCOMPARE(values10, QSet<int>({1, 2, 16, 32, 48}));
 
     for (int n : kBlank) {
-        for (int k = 2; k < ItemSlotSize; ++k)
-            QCOMPARE(slotByte(n, k), 0);
+        for (int k = 2; k < ItemSlotSize; ++k) QCOMPARE(slotByte(n, k), 0);
     }
 }
 
-void TstItemTable::slotExtraSignedByte()
-{
-    const QMap<int, int> negative = {{151, -2}, {174, -2}, {178, -1}, {181, -3},
-                                     {189, -8}, {194, -4}, {197, -5}};
+void TstItemTable::slotExtraSignedByte() {
+    const QMap<int, int> negative = {{151, -2}, {174, -2}, {178, -1}, {181, -3}, {189, -8}, {194, -4}, {197, -5}};
     int nonZero = 0;
     int zeroInArmourGroups = 0;
     int lowest = 0;
     int highest = 0;
     for (int n = 1; n <= ItemCount; ++n) {
-        if (!isNamed(n))
-            continue;
+        if (!isNamed(n)) continue;
         const int group = ItemGroup(ItemTable[n]);
         const int value = signedByte(slotByte(n, 11));
         const QByteArray where = QByteArray::number(n);
@@ -486,8 +447,7 @@ void TstItemTable::slotExtraSignedByte()
             ++zeroInArmourGroups;
         }
         QVERIFY2((value < 0) == negative.contains(n), where);
-        if (value < 0)
-            QVERIFY2(value == negative.value(n), where);
+        if (value < 0) QVERIFY2(value == negative.value(n), where);
         lowest = qMin(lowest, value);
         highest = qMax(highest, value);
     }

@@ -40,20 +40,17 @@ private Q_SLOTS:
     void closing();
 };
 
-void TestScenarioDatabase::init()
-{
+void TestScenarioDatabase::init() {
     qor::ResetSettingsValues();
     qor::CloseScenario();
 }
 
-void TestScenarioDatabase::cleanup()
-{
+void TestScenarioDatabase::cleanup() {
     qor::CloseScenario();
     qor::ResetSettingsValues();
 }
 
-void TestScenarioDatabase::noGameDirectoryOpensNothing_data()
-{
+void TestScenarioDatabase::noGameDirectoryOpensNothing_data() {
     QTest::addColumn<QString>("gamePath");
     QTest::newRow("empty") << "";
     QTest::newRow("one blank") << " ";
@@ -61,8 +58,7 @@ void TestScenarioDatabase::noGameDirectoryOpensNothing_data()
     QTest::newRow("tab") << "\t";
 }
 
-void TestScenarioDatabase::noGameDirectoryOpensNothing()
-{
+void TestScenarioDatabase::noGameDirectoryOpensNothing() {
     QFETCH(QString, gamePath);
     TempDrives drives;
     drives.addDrive('C');
@@ -79,20 +75,20 @@ void TestScenarioDatabase::noGameDirectoryOpensNothing()
     QVERIFY(boxes.shown().isEmpty());
 }
 
-void TestScenarioDatabase::missingDatabase_data()
-{
+void TestScenarioDatabase::missingDatabase_data() {
     QTest::addColumn<QString>("gamePath");
     QTest::addColumn<QString>("extension");
+    // clang-format off
     QTest::newRow("directory without the database") << "C:\\WIZGOLD\\" << ".gld";
     QTest::newRow("the other edition's extension") << "C:\\DSAVANT\\" << ".gld";
     QTest::newRow("directory that is gone") << "C:\\GONE\\" << ".gld";
     QTest::newRow("a folder named like the database") << "C:\\FOLDER\\" << ".dbs";
     QTest::newRow("drive not ready") << "E:\\WIZGOLD\\" << ".gld";
     QTest::newRow("drive not mapped") << "Q:\\WIZGOLD\\" << ".gld";
+    // clang-format on
 }
 
-void TestScenarioDatabase::missingDatabase()
-{
+void TestScenarioDatabase::missingDatabase() {
     QFETCH(QString, gamePath);
     QFETCH(QString, extension);
     TempDrives drives;
@@ -113,18 +109,18 @@ void TestScenarioDatabase::missingDatabase()
     QCOMPARE(qor::ReadItemRecord(1), Blanks);
 }
 
-void TestScenarioDatabase::opensEitherEditionWithoutRegardToCase_data()
-{
+void TestScenarioDatabase::opensEitherEditionWithoutRegardToCase_data() {
     QTest::addColumn<QString>("gamePath");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("fileOnDisk");
+    // clang-format off
     QTest::newRow("Crusaders") << "C:\\DSAVANT\\" << ".dbs" << "C:\\DSAVANT\\SCENARIO.DBS";
     QTest::newRow("Gold") << "C:\\wizgold\\" << ".gld" << "C:\\WizGold\\Scenario.GLD";
     QTest::newRow("other drive") << "D:\\GAMES\\WIZ7\\" << ".gld" << "D:\\games\\wiz7\\scenario.gld";
+    // clang-format on
 }
 
-void TestScenarioDatabase::opensEitherEditionWithoutRegardToCase()
-{
+void TestScenarioDatabase::opensEitherEditionWithoutRegardToCase() {
     QFETCH(QString, gamePath);
     QFETCH(QString, extension);
     QFETCH(QString, fileOnDisk);
@@ -144,10 +140,9 @@ void TestScenarioDatabase::opensEitherEditionWithoutRegardToCase()
     QCOMPARE(qor::ReadItemRecord(1), db.storedRecord(1));
 }
 
-void TestScenarioDatabase::recordPositions_data()
-{
+void TestScenarioDatabase::recordPositions_data() {
     QTest::addColumn<int>("item");
-    QTest::addColumn<int>("firstByte");   // 0-based offset in the file
+    QTest::addColumn<int>("firstByte");  // 0-based offset in the file
     QTest::newRow("1") << 1 << 968;
     QTest::newRow("2") << 2 << 1040;
     QTest::newRow("255") << 255 << 19256;
@@ -156,8 +151,7 @@ void TestScenarioDatabase::recordPositions_data()
     QTest::newRow("570") << 570 << 41936;
 }
 
-void TestScenarioDatabase::recordPositions()
-{
+void TestScenarioDatabase::recordPositions() {
     QFETCH(int, item);
     QFETCH(int, firstByte);
     TempDrives drives;
@@ -178,13 +172,11 @@ void TestScenarioDatabase::recordPositions()
     QCOMPARE(qor::ReadItemRecord(item), record);
 }
 
-void TestScenarioDatabase::chosenBytesOfOneRecord()
-{
+void TestScenarioDatabase::chosenBytesOfOneRecord() {
     TempDrives drives;
     drives.addDrive('C');
     ScenarioBuilder db;
-    for (int k = 0; k < 72; ++k)
-        db.setRecordByte(300, k, static_cast<std::uint8_t>(200 + k % 50));
+    for (int k = 0; k < 72; ++k) db.setRecordByte(300, k, static_cast<std::uint8_t>(200 + k % 50));
     db.setRecordByte(300, 0, 0);
     db.setRecordByte(300, 71, 255);
     drives.makeFile("C:\\WIZGOLD\\SCENARIO.GLD", db.bytes());
@@ -203,8 +195,7 @@ void TestScenarioDatabase::chosenBytesOfOneRecord()
     QCOMPARE(qor::ReadItemRecord(301), db.storedRecord(301));
 }
 
-void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks_data()
-{
+void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks_data() {
     QTest::addColumn<int>("item");
     QTest::newRow("0") << 0;
     QTest::newRow("571") << 571;
@@ -212,8 +203,7 @@ void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks_data()
     QTest::newRow("65535") << 65535;
 }
 
-void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks()
-{
+void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks() {
     QFETCH(int, item);
     TempDrives drives;
     drives.addDrive('C');
@@ -226,12 +216,12 @@ void TestScenarioDatabase::numbersOutsideTheTableGiveBlanks()
     QCOMPARE(qor::ReadItemRecord(item), Blanks);
 }
 
-void TestScenarioDatabase::shortDatabase_data()
-{
+void TestScenarioDatabase::shortDatabase_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("bytesRead");
 
+    // clang-format off
     QTest::newRow("last record cut short") << 42008 - 30 << 570 << 42;
     QTest::newRow("last record whole, one byte short of the end")
         << 42007 << 570 << 71;
@@ -240,10 +230,10 @@ void TestScenarioDatabase::shortDatabase_data()
     QTest::newRow("second record beyond the end") << 978 << 2 << 0;
     QTest::newRow("only the header") << 968 << 1 << 0;
     QTest::newRow("empty file") << 0 << 100 << 0;
+    // clang-format on
 }
 
-void TestScenarioDatabase::shortDatabase()
-{
+void TestScenarioDatabase::shortDatabase() {
     QFETCH(int, length);
     QFETCH(int, item);
     QFETCH(int, bytesRead);
@@ -254,7 +244,7 @@ void TestScenarioDatabase::shortDatabase()
     drives.apply();
     qor::GamePath = "C:\\WIZGOLD\\";
     qor::ScenarioExtension = ".gld";
-    ScriptedAnswers boxes;   // a short database says nothing
+    ScriptedAnswers boxes;  // a short database says nothing
     QVERIFY(qor::OpenScenario());
 
     const QByteArray record = qor::ReadItemRecord(item);
@@ -263,8 +253,7 @@ void TestScenarioDatabase::shortDatabase()
     QCOMPARE(record.mid(bytesRead), QByteArray(72 - bytesRead, ' '));
 }
 
-void TestScenarioDatabase::databaseThatShrankAfterOpening()
-{
+void TestScenarioDatabase::databaseThatShrankAfterOpening() {
     TempDrives drives;
     drives.addDrive('C');
     const ScenarioBuilder db;
@@ -283,8 +272,7 @@ void TestScenarioDatabase::databaseThatShrankAfterOpening()
     QCOMPARE(first.mid(32), QByteArray(40, ' '));
 }
 
-void TestScenarioDatabase::closing()
-{
+void TestScenarioDatabase::closing() {
     TempDrives drives;
     drives.addDrive('C');
     ScenarioBuilder gold;
@@ -294,7 +282,7 @@ void TestScenarioDatabase::closing()
     drives.makeFile("C:\\DSAVANT\\SCENARIO.DBS", other.bytes());
     drives.apply();
 
-    qor::CloseScenario();   // nothing open: nothing happens
+    qor::CloseScenario();  // nothing open: nothing happens
     QVERIFY(!qor::ScenarioFileOpen());
 
     qor::GamePath = "C:\\WIZGOLD\\";

@@ -11,8 +11,7 @@ private Q_SLOTS:
     void quantityByte();
 };
 
-void TstSlotQuantity::quantityByte_data()
-{
+void TstSlotQuantity::quantityByte_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("byte");
     QTest::newRow("largest") << "250" << 250;
@@ -28,8 +27,7 @@ void TstSlotQuantity::quantityByte_data()
     QTest::newRow("too large to read") << QString(400, QLatin1Char('9')) << 250;
 }
 
-void TstSlotQuantity::quantityByte()
-{
+void TstSlotQuantity::quantityByte() {
     QFETCH(QString, setting);
     QFETCH(int, byte);
     QCOMPARE(qor::QuantityByte(setting), byte);

@@ -16,7 +16,7 @@ namespace {
 constexpr int Member = 1;
 using Tags = std::array<QString, record::InventorySlotCount>;
 
-const QString BiteDagger = QStringLiteral("027000010000002000100132000000000000");   // Quantity digits 100
+const QString BiteDagger = QStringLiteral("027000010000002000100132000000000000");  // Quantity digits 100
 const QString Musket = QStringLiteral("008001060000003114000164000000000000");
 
 QByteArray bytes(std::initializer_list<int> values) {

@@ -103,10 +103,11 @@ private Q_SLOTS:
 };
 
 void TestDrives::resolvesWithoutRegardToCase_data() {
-    QTest::addColumn<QString>("onDisk");   // file made on drive C, this spelling
+    QTest::addColumn<QString>("onDisk");  // file made on drive C, this spelling
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");   // relative to C's folder, or "none"
+    QTest::addColumn<QString>("expected");  // relative to C's folder, or "none"
 
+    // clang-format off
     QTest::newRow("upper-case file, lower-case path")
         << "WIZGOLD/SCENARIO.GLD" << "c:\\wizgold\\scenario.gld" << "WIZGOLD/SCENARIO.GLD";
     QTest::newRow("lower-case file, upper-case path")
@@ -127,6 +128,7 @@ void TestDrives::resolvesWithoutRegardToCase_data() {
     QTest::newRow("a file used as a folder") << "SAVES/GAME.SGM" << "c:\\saves\\game.sgm\\x" << "none";
     QTest::newRow("colon inside a name") << "SAVES/GAME.SGM" << "c:\\saves:\\game.sgm" << "none";
     QTest::newRow("unmapped drive") << "SAVES/GAME.SGM" << "q:\\saves\\game.sgm" << "none";
+    // clang-format on
 }
 
 void TestDrives::resolvesWithoutRegardToCase() {
@@ -156,11 +158,12 @@ void TestDrives::exactSpellingWinsOverOtherCase() {
 
 // Several entries whose names differ only in case, of either kind.
 void TestDrives::spellingsOfOneName_data() {
-    QTest::addColumn<QStringList>("files");   // made on drive C, these spellings
+    QTest::addColumn<QStringList>("files");  // made on drive C, these spellings
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("upper-case file where a folder is wanted")
         << QStringList{"SAVES", "Saves/GAME.SGM"} << QStringList{} << "c:\\saves\\game.sgm" << "Saves/GAME.SGM";
     QTest::newRow("exact file where a folder is wanted")
@@ -174,6 +177,7 @@ void TestDrives::spellingsOfOneName_data() {
     QTest::newRow("letters beyond ASCII")
         << QStringList{QStringLiteral("SAVES/\u00c9T\u00c9.SGM")} << QStringList{}
         << QStringLiteral("c:\\saves\\\u00e9t\u00e9.sgm") << QStringLiteral("SAVES/\u00c9T\u00c9.SGM");
+    // clang-format on
 }
 
 void TestDrives::spellingsOfOneName() {
@@ -231,8 +235,9 @@ void TestDrives::keptListingsGiveTheSameAnswers_data() {
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    const auto row = [](const QString& name, const QStringList& files, const QStringList& folders,
-                        const QString& path, const QString& expected) {
+    const auto row = [](const QString& name, const QStringList& files, const QStringList& folders, const QString& path,
+                        const QString& expected) {
+        // clang-format off
         QTest::newRow(qPrintable(name)) << files << folders << path << expected;
     };
     row("upper case on disk", {"WIZGOLD/RES/BITS/ITEMS/5.BMP"}, {}, "c:\\wizgold\\res\\bits\\items\\5.bmp",
@@ -254,6 +259,7 @@ void TestDrives::keptListingsGiveTheSameAnswers_data() {
     row("letters beyond ASCII", {QStringLiteral("SAVES/\u00c9T\u00c9.SGM")}, {},
         QStringLiteral("c:\\saves\\\u00e9t\u00e9.sgm"), QStringLiteral("SAVES/\u00c9T\u00c9.SGM"));
     row("a folder", {"SAVES/GAME.SGM"}, {}, "c:\\Saves\\", "SAVES");
+    // clang-format on
 }
 
 void TestDrives::keptListingsGiveTheSameAnswers() {
@@ -403,7 +409,7 @@ void TestDrives::driveNotReady() {
     QVERIFY(driveReady('C'));
     QVERIFY(driveReady('c'));
     QVERIFY(!driveReady('D'));
-    QVERIFY(!driveReady('E'));   // not mapped at all
+    QVERIFY(!driveReady('E'));  // not mapped at all
     QVERIFY(!setCurrentDrive('D'));
     QCOMPARE(currentDrive(), QChar('C'));
     QVERIFY(!changeDirectory("D:\\"));
@@ -466,7 +472,7 @@ void TestDrives::changeDirectoryFailsAndKeepsDirectory() {
     drives.apply();
     QVERIFY(changeDirectory("C:\\SAVES"));
     QVERIFY(!changeDirectory("C:\\NOSUCH"));
-    QVERIFY(!changeDirectory("C:\\SAVES\\FILE.TXT"));   // a file, not a folder
+    QVERIFY(!changeDirectory("C:\\SAVES\\FILE.TXT"));  // a file, not a folder
     QVERIFY(!changeDirectory(""));
     QVERIFY(!changeDirectory("Q:\\"));
     QCOMPARE(currentDirectory(), QStringLiteral("C:\\SAVES"));
@@ -583,6 +589,7 @@ void TestDrives::nameMatches_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("matches");
+    // clang-format off
     QTest::newRow("star") << "GAME.SGM" << "*" << true;
     QTest::newRow("case") << "game.sgm" << "*.SGM" << true;
     QTest::newRow("question mark is one character") << "GAME1.SGM" << "GAME?.SGM" << true;
@@ -596,6 +603,7 @@ void TestDrives::nameMatches_data() {
     QTest::newRow("empty pattern") << "GAME" << "" << false;
     QTest::newRow("empty name") << "" << "*" << false;
     QTest::newRow("non-ASCII case") << "ÄRGER.TXT" << "ärger.*" << true;
+    // clang-format on
 }
 
 void TestDrives::nameMatches() {
@@ -629,12 +637,14 @@ void TestDrives::fromNativeUsesLongestPrefix() {
 void TestDrives::createPaths_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("new file keeps its spelling") << "c:\\saves\\New.Sgm" << "SAVES/New.Sgm";
     QTest::newRow("existing file matched") << "c:\\saves\\game.sgm" << "SAVES/GAME.SGM";
     QTest::newRow("missing folder") << "c:\\nosuch\\new.sgm" << "none";
     QTest::newRow("a folder is no file") << "c:\\saves" << "none";
     QTest::newRow("the root") << "c:\\" << "none";
     QTest::newRow("wildcard") << "c:\\saves\\*.sgm" << "none";
+    // clang-format on
 }
 
 void TestDrives::createPaths() {
@@ -681,8 +691,8 @@ void TestDrives::namesThatCannotBeOpenedAreNotListed() {
     drives.makeFolder("C:\\W");
     drives.apply();
     const QByteArray folder = QFile::encodeName(c + "/W/");
-    const QList<QByteArray> odd = {"back\\slash.sgm", "co:lon.sgm", "star*.sgm", "what?.sgm", "quo\"te.sgm",
-                                   "le<ss.sgm", "gr>eater.sgm", "pi|pe.sgm", "latin1-\xe9.sgm", "cut-\xc3.sgm"};
+    const QList<QByteArray> odd = {"back\\slash.sgm", "co:lon.sgm",   "star*.sgm", "what?.sgm",       "quo\"te.sgm",
+                                   "le<ss.sgm",       "gr>eater.sgm", "pi|pe.sgm", "latin1-\xe9.sgm", "cut-\xc3.sgm"};
     for (const QByteArray& name : odd) {
         const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY2(fd >= 0, name.constData());
@@ -690,7 +700,7 @@ void TestDrives::namesThatCannotBeOpenedAreNotListed() {
         QVERIFY(::mkdir((folder + "dir-" + name).constData(), 0755) == 0);
     }
     drives.makeFile("C:\\W\\plain.sgm", "x");
-    drives.makeFile(QStringLiteral("C:\\W\\caf\u00e9 \ufffd.sgm"), "x");   // valid UTF-8, U+FFFD itself
+    drives.makeFile(QStringLiteral("C:\\W\\caf\u00e9 \ufffd.sgm"), "x");  // valid UTF-8, U+FFFD itself
     drives.makeFolder("C:\\W\\Saves");
     const QStringList files = filesMatching("C:\\W", "*");
     QCOMPARE(files, (QStringList{QStringLiteral("caf\u00e9 \ufffd.sgm"), "plain.sgm"}));
@@ -760,9 +770,30 @@ void TestDrives::fileLengthAndIsFile() {
 
 void TestDrives::oddTextsNeverCrash_data() {
     QTest::addColumn<QString>("path");
-    for (const char* t : {"", ":", "C:", "c:", "C:\\", "C:\\\\\\", "\\", "/", "//server/share", "..", "C:..\\..\\..",
-                          "a:b:c", "1:\\x", "::", "C:\\dir:x\\y", "C:\\*", "C:\\?\\x", "\t", " ", "C: ", "\\\\?\\C:\\",
-                          "C:\\a\\.\\..\\..\\.", "Z", "é:\\x"})
+    for (const char* t : {"",
+                          ":",
+                          "C:",
+                          "c:",
+                          "C:\\",
+                          "C:\\\\\\",
+                          "\\",
+                          "/",
+                          "//server/share",
+                          "..",
+                          "C:..\\..\\..",
+                          "a:b:c",
+                          "1:\\x",
+                          "::",
+                          "C:\\dir:x\\y",
+                          "C:\\*",
+                          "C:\\?\\x",
+                          "\t",
+                          " ",
+                          "C: ",
+                          "\\\\?\\C:\\",
+                          "C:\\a\\.\\..\\..\\.",
+                          "Z",
+                          "é:\\x"})
         QTest::newRow(t[0] ? t : "(empty)") << QString::fromUtf8(t);
 }
 

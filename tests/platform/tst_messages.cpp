@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(ran, 1);
         QVERIFY(platform::endProgramCalled());
         platform::setEndProgramHandler([&] { ++ran; });
-        QVERIFY(!platform::endProgramCalled());   // a new handler starts afresh
+        QVERIFY(!platform::endProgramCalled());  // a new handler starts afresh
     }
 };
 

@@ -129,7 +129,7 @@ private Q_SLOTS:
     // Several keys in one write: each is there afterwards, or the write says
     // it failed and none is.
     void severalKeysInOneWrite_data() {
-        QTest::addColumn<QByteArray>("before");   // the file's bytes; empty: a folder in its place
+        QTest::addColumn<QByteArray>("before");  // the file's bytes; empty: a folder in its place
         QTest::addColumn<bool>("stored");
         QTest::newRow("ordinary") << QByteArray("[Startup]\nFileSpec=*.SGM\n") << true;
         QTest::newRow("malformed line elsewhere")
@@ -150,8 +150,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(before);
         }
-        const platform::StoreTexts texts = {
-            {"QorPath", "C:\\WIZGOLD\\"}, {"WindowState", " 2"}, {"FileSpec", "*.dbs"}};
+        const platform::StoreTexts texts = {{"QorPath", "C:\\WIZGOLD\\"}, {"WindowState", " 2"}, {"FileSpec", "*.dbs"}};
         QCOMPARE(platform::WriteStoreTexts("Startup", texts), stored);
         for (const auto& [key, text] : texts)
             QCOMPARE(platform::ReadStoreText("Startup", key, "none"), stored ? text : QStringLiteral("none"));

@@ -24,8 +24,14 @@ private Q_SLOTS:
         savedDrives_ = qgetenv("QUORLIN_DRIVES");
     }
     void cleanup() {
-        if (hadPrefix_) qputenv("WINEPREFIX", savedPrefix_); else qunsetenv("WINEPREFIX");
-        if (hadDrives_) qputenv("QUORLIN_DRIVES", savedDrives_); else qunsetenv("QUORLIN_DRIVES");
+        if (hadPrefix_)
+            qputenv("WINEPREFIX", savedPrefix_);
+        else
+            qunsetenv("WINEPREFIX");
+        if (hadDrives_)
+            qputenv("QUORLIN_DRIVES", savedDrives_);
+        else
+            qunsetenv("QUORLIN_DRIVES");
         reloadDriveMap();
     }
 
@@ -82,15 +88,23 @@ private Q_SLOTS:
 
     void variableParsing_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");   // "L=folder" joined by "|"
-        QTest::newRow("two drives") << "C=/home/me/dos;D=/media/cdrom" << "C=/home/me/dos|D=/media/cdrom";
-        QTest::newRow("lower-case letters, blanks, sorted") << " d = /b ; c=/a" << "C=/a|D=/b";
-        QTest::newRow("colon after the letter") << "C:=/a" << "C=/a";
-        QTest::newRow("trailing separator cleaned") << "C=/a/b/" << "C=/a/b";
-        QTest::newRow("letter with no folder") << "C=/a;E=" << "C=/a|E=";
-        QTest::newRow("later entry wins") << "C=/a;C=/b" << "C=/b";
-        QTest::newRow("junk skipped") << ";;=/x;CC=/y;1=/z;C/x;C=/ok;" << "C=/ok";
-        QTest::newRow("nothing usable") << "garbage" << "";
+        QTest::addColumn<QString>("expected");  // "L=folder" joined by "|"
+        QTest::newRow("two drives") << "C=/home/me/dos;D=/media/cdrom"
+                                    << "C=/home/me/dos|D=/media/cdrom";
+        QTest::newRow("lower-case letters, blanks, sorted") << " d = /b ; c=/a"
+                                                            << "C=/a|D=/b";
+        QTest::newRow("colon after the letter") << "C:=/a"
+                                                << "C=/a";
+        QTest::newRow("trailing separator cleaned") << "C=/a/b/"
+                                                    << "C=/a/b";
+        QTest::newRow("letter with no folder") << "C=/a;E="
+                                               << "C=/a|E=";
+        QTest::newRow("later entry wins") << "C=/a;C=/b"
+                                          << "C=/b";
+        QTest::newRow("junk skipped") << ";;=/x;CC=/y;1=/z;C/x;C=/ok;"
+                                      << "C=/ok";
+        QTest::newRow("nothing usable") << "garbage"
+                                        << "";
     }
     void variableParsing() {
         QFETCH(QString, text);

@@ -37,7 +37,7 @@ void TestSampleSavedGame::committedFileIsWhatTheGeneratorMakes() {
 
 void TestSampleSavedGame::loadsAsAPartyOfSixWithoutAQuestion() {
     const QByteArray bytes = SampleSavedGame();
-    ScriptedAnswers boxes;   // none expected
+    ScriptedAnswers boxes;  // none expected
     QCOMPARE(qor::ScanParty(bytes), 6);
     const int start = bytes.size() - 6 * qor::CharacterRecordSize;
     for (int m = 0; m < SampleMembers; ++m) {

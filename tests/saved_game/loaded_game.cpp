@@ -21,7 +21,7 @@ bool LoadedGame::loadAndEdit() {
     namespace record = qor::record;
     qor::PutBytes(qor::MakeBytes(3000000, 4), record::Gold.offset, record::Gold.width);
     qor::PutBytes(qor::MakeBytes(40, 2), record::Level.offset, record::Level.width);
-    qor::PutBytes(QByteArray(1, char(18)), record::BaseStatistics.at(0), 1);   // Strength
+    qor::PutBytes(QByteArray(1, char(18)), record::BaseStatistics.at(0), 1);  // Strength
     edited = qor::SavedGameImage;
     return edited != game.bytes();
 }
@@ -49,8 +49,8 @@ bool LoadedGame::apply(Change change) {
     case Change::CutShort: return QFile::resize(file, 4000);
     case Change::ReplacedByFolder: return QFile::remove(file) && QDir().mkdir(file);
     case Change::MadeReadOnly:
-        return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
-                                               QFileDevice::ReadOther);
+        return QFile::setPermissions(
+            file, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     case Change::MadeUnreadable: return QFile::setPermissions(file, QFileDevice::WriteOwner | QFileDevice::WriteUser);
     case Change::FolderGone: return QDir(native(QStringLiteral("SAVES"))).removeRecursively();
     case Change::ReplacedBySelfLoop:

@@ -13,17 +13,17 @@ enum class Change {
     None,
     Deleted,
     RenamedAway,
-    ReplacedByCopy,        // the game itself saving: another party under the same name
-    ReplacedBySameBytes,   // a new file holding exactly the bytes loaded
-    WrittenOver,           // one byte changed in place: the same file, the same length
+    ReplacedByCopy,       // the game itself saving: another party under the same name
+    ReplacedBySameBytes,  // a new file holding exactly the bytes loaded
+    WrittenOver,          // one byte changed in place: the same file, the same length
     Grown,
     CutShort,
     ReplacedByFolder,
     MadeReadOnly,
     MadeUnreadable,
     FolderGone,
-    ReplacedBySelfLoop,    // the name becomes a symbolic link to itself
-    ReplacedByLoopOfTwo,   // two links that lead to each other
+    ReplacedBySelfLoop,   // the name becomes a symbolic link to itself
+    ReplacedByLoopOfTwo,  // two links that lead to each other
 };
 
 // C:\SAVES\GAME1.SGM, a party of 6 in 5,000 bytes, loaded, and seven bytes
@@ -33,8 +33,8 @@ struct LoadedGame {
     GameFolder folder;
     SavedGameBuilder game{5000, 6};
     QByteArray edited;
-    QString name = QStringLiteral("SAVES/GAME1.SGM");   // the name loaded, below the drive's folder
-    QString real = name;                                // the file itself
+    QString name = QStringLiteral("SAVES/GAME1.SGM");  // the name loaded, below the drive's folder
+    QString real = name;                               // the file itself
 
     // Writes the file (and the link); then loads and edits it.
     bool write(bool throughLink = false);

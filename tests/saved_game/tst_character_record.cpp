@@ -71,6 +71,7 @@ void TestCharacterRecord::repeatedPartsFillTheirField_data() {
     QTest::addColumn<int>("fieldOffset");
     QTest::addColumn<int>("fieldEnd");
     const qor::RecordField lastSlot = record::InventorySlot(record::InventorySlotCount - 1);
+    // clang-format off
     QTest::newRow("inventory slots") << record::InventorySlot(0).offset << lastSlot.end()
                                      << record::Inventory.offset << record::Inventory.end();
     const qor::RecordField lastRealm = record::SpellPointsOfRealm(record::SpellPointsRealmCount - 1);
@@ -82,6 +83,7 @@ void TestCharacterRecord::repeatedPartsFillTheirField_data() {
     QTest::newRow("the two words of HitPoints")
         << record::FirstWordAt(record::HitPoints) << record::SecondWordAt(record::HitPoints) + record::WordWidth
         << record::HitPoints.offset << record::HitPoints.end();
+    // clang-format on
 }
 
 void TestCharacterRecord::repeatedPartsFillTheirField() {

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("oldValue");
         QTest::addColumn<int>("upper");
         QTest::addColumn<int>("lower");
-        QTest::addColumn<QString>("message");   // empty: no box
+        QTest::addColumn<QString>("message");  // empty: no box
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("accepted");
@@ -38,17 +38,18 @@ private Q_SLOTS:
         // Refused: the message, the old value back, the focus back.
         QTest::newRow("above 255") << "300" << 17.0 << 5 << 1 << upperMessage("255") << 64 << "17" << false;
         QTest::newRow("below 1") << "0" << 17.0 << 5 << 1 << lowerMessage("1") << 64 << "17" << false;
-        QTest::newRow("above 2,000,000,000") << "2000000001" << 5.0 << 1 << 2 << upperMessage("2,000,000,000") << 64
-                                             << "5" << false;
+        QTest::newRow("above 2,000,000,000")
+            << "2000000001" << 5.0 << 1 << 2 << upperMessage("2,000,000,000") << 64 << "5" << false;
         QTest::newRow("above 32,767") << "32768" << 1.0 << 2 << 1 << upperMessage("32,767") << 64 << "1" << false;
-        QTest::newRow("32,767 above 32,766") << "32767" << 1.0 << 3 << 1 << upperMessage("32,766") << 64 << "1" << false;
+        QTest::newRow("32,767 above 32,766")
+            << "32767" << 1.0 << 3 << 1 << upperMessage("32,766") << 64 << "1" << false;
         QTest::newRow("above 3,276") << "3277" << 1.0 << 4 << 1 << upperMessage("3,276") << 64 << "1" << false;
         QTest::newRow("above 250") << "251" << 1.0 << 6 << 1 << upperMessage("250") << 64 << "1" << false;
         QTest::newRow("below -128") << "-129" << -3.0 << 7 << 3 << lowerMessage("-128") << 64 << "-3" << false;
         QTest::newRow("negative below 0") << "-1" << 0.0 << 1 << 2 << lowerMessage("0") << 64 << "0" << false;
         QTest::newRow("letters only against 1") << "abc" << 9.0 << 5 << 1 << lowerMessage("1") << 64 << "9" << false;
-        QTest::newRow("old value with a fraction") << "999" << 12.5 << 5 << 1 << upperMessage("255") << 64 << "12.5"
-                                                   << false;
+        QTest::newRow("old value with a fraction")
+            << "999" << 12.5 << 5 << 1 << upperMessage("255") << 64 << "12.5" << false;
         // Far beyond any integer type: compared as they are.
         QTest::newRow("1e300 above") << "1e300" << 1.0 << 1 << 2 << upperMessage("2,000,000,000") << 64 << "1" << false;
         QTest::newRow("-1e300 below") << "-1e300" << 1.0 << 7 << 3 << lowerMessage("-128") << 64 << "1" << false;
@@ -106,7 +107,8 @@ private Q_SLOTS:
         QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland)
                                       << QStringList{"2", "000", "000", "000"}.join(
                                              QLocale(QLocale::German, QLocale::Switzerland).groupSeparator());
-        QTest::newRow("Indian English, still in threes") << QLocale(QLocale::English, QLocale::India) << "2,000,000,000";
+        QTest::newRow("Indian English, still in threes")
+            << QLocale(QLocale::English, QLocale::India) << "2,000,000,000";
     }
     void upperLimitInTheUsersLocale() {
         QFETCH(QLocale, locale);

@@ -33,10 +33,10 @@ private Q_SLOTS:
     void fieldPositionIsPartyStartPlusOffsets() {
         SavedGameBuilder game(4000, 6);
         QCOMPARE(game.partyStart(), 497);
-        game.setRaw(2033 - 1, 77);          // 1-based position 2,033
+        game.setRaw(2033 - 1, 77);  // 1-based position 2,033
         loadImage(game, 2);
         QCOMPARE(qor::GetByte(368), 77);
-        QCOMPARE(qor::GetByte(0), int('M'));   // "MEMBER2"
+        QCOMPARE(qor::GetByte(0), int('M'));  // "MEMBER2"
         QCOMPARE(qor::GetByte(6), int('2'));
     }
 
@@ -113,9 +113,12 @@ private Q_SLOTS:
         QCOMPARE(qor::SavedGameImage.size(), 4000);
         const int at = game.indexOf(5, 36);
         for (int i = 0; i < 4000; ++i) {
-            if (i == at) QCOMPARE(quint8(qor::SavedGameImage[i]), quint8(0x34));
-            else if (i == at + 1) QCOMPARE(quint8(qor::SavedGameImage[i]), quint8(0x12));
-            else QCOMPARE(qor::SavedGameImage[i], game.bytes()[i]);
+            if (i == at)
+                QCOMPARE(quint8(qor::SavedGameImage[i]), quint8(0x34));
+            else if (i == at + 1)
+                QCOMPARE(quint8(qor::SavedGameImage[i]), quint8(0x12));
+            else
+                QCOMPARE(qor::SavedGameImage[i], game.bytes()[i]);
         }
         QVERIFY(qor::ImageChanged());
     }

@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void load_data() {
         QTest::addColumn<int>("length");
-        QTest::addColumn<QList<int>>("badRecords");   // candidate records given a bad Name
+        QTest::addColumn<QList<int>>("badRecords");  // candidate records given a bad Name
         QTest::addColumn<QByteArray>("badName");
         QTest::addColumn<Boxes>("boxes");
         QTest::addColumn<bool>("loaded");
@@ -93,16 +93,15 @@ private Q_SLOTS:
         QTest::newRow("\".\" in record 3, Yes")
             << 10000 << QList<int>{3} << dot << Boxes{question(2, Answer::Yes)} << true << 2 << 10000 - 1167;
         QTest::newRow("\".\" in record 3, No: record 4 is tested next")
-            << 10000 << QList<int>{3, 4} << dot << Boxes{question(2, Answer::No), question(3, Answer::Yes)} << true
-            << 3 << 10000 - 3 * 584 + 1;
+            << 10000 << QList<int>{3, 4} << dot << Boxes{question(2, Answer::No), question(3, Answer::Yes)} << true << 3
+            << 10000 - 3 * 584 + 1;
         QTest::newRow("No at every question gives six")
             << 10000 << QList<int>{1, 2, 3, 4, 5, 6} << dot
             << Boxes{question(0, Answer::No), question(1, Answer::No), question(2, Answer::No),
                      question(3, Answer::No), question(4, Answer::No), question(5, Answer::No)}
             << true << 6 << 10000 - 3504 + 1;
-        QTest::newRow("small letter in a Name")
-            << 10000 << QList<int>{2} << QByteArray("MEMaBER") << Boxes{question(1, Answer::Yes)} << true << 1
-            << 10000 - 584 + 1;
+        QTest::newRow("small letter in a Name") << 10000 << QList<int>{2} << QByteArray("MEMaBER")
+                                                << Boxes{question(1, Answer::Yes)} << true << 1 << 10000 - 584 + 1;
         QTest::newRow("Yes at record 6") << 10000 << QList<int>{6} << dot << Boxes{question(5, Answer::Yes)} << true
                                          << 5 << 10000 - 5 * 584 + 1;
         QTest::newRow("Yes at record 1: no member")

@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::newRow("largest double") << "1.7976931348623157e308" << std::optional<double>(DBL_MAX);
         QTest::newRow("just beyond the largest") << "1.8e308" << TooLarge;
         QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << TooLarge;
-        QTest::newRow("300 digits") << QStringLiteral("1") + QString(300, QLatin1Char('0')) << std::optional<double>(1e300);
+        QTest::newRow("300 digits") << QStringLiteral("1") + QString(300, QLatin1Char('0'))
+                                    << std::optional<double>(1e300);
         QTest::newRow("tiny reads as 0") << "1e-400" << std::optional<double>(0);
         QTest::newRow("exponent of many digits") << "1e99999999999999999999" << TooLarge;
         QTest::newRow("negative exponent of many digits") << "1e-99999999999999999999" << std::optional<double>(0);

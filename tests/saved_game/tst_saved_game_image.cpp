@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         const SavedGameBuilder game = partyOfFour();
         QVERIFY(folder.write("Game1.sgm", game));
-        QVERIFY(load("GAME1.SGM", 4));   // names are matched without regard to case
+        QVERIFY(load("GAME1.SGM", 4));  // names are matched without regard to case
         QCOMPARE(qor::PartyStart, 7665);
         chooseMember(3);
         QCOMPARE(qor::GetByte(0), int('M'));
@@ -87,7 +87,7 @@ private Q_SLOTS:
         const QByteArray onDisk = folder.read("Game1.sgm");
         QCOMPARE(onDisk.size(), game.length());
         const int gold = game.indexOf(3, record::Gold);
-        QCOMPARE(gold, 9417 - 1 + record::Gold.offset);   // member 3 is bytes 9,417 to 10,000
+        QCOMPARE(gold, 9417 - 1 + record::Gold.offset);  // member 3 is bytes 9,417 to 10,000
         QByteArray expected = game.bytes();
         expected.replace(gold, 4, QByteArray::fromHex("88130000"));
         QCOMPARE(onDisk, expected);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(load("FIRST.SGM", 4));
         chooseMember(3);
         QVERIFY(load("SECOND.SGM", 2));
-        QCOMPARE(qor::CharacterIndex, 3);   // remembered, though party 2 has no member 3
+        QCOMPARE(qor::CharacterIndex, 3);  // remembered, though party 2 has no member 3
         QCOMPARE(qor::PartySize, 2);
         QCOMPARE(qor::PartyStart, 6000 - 1168 + 1);
         chooseMember(1);
@@ -124,10 +124,10 @@ private Q_SLOTS:
     // with its unsaved edits, and a save still goes to its own file.
     void failedLoadKeepsThePreviousGame_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");       // the second file; empty: none written
-        QTest::addColumn<int>("fault");              // a FaultyDisk::Fault, or -1 for none
+        QTest::addColumn<QByteArray>("bytes");  // the second file; empty: none written
+        QTest::addColumn<int>("fault");         // a FaultyDisk::Fault, or -1 for none
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QList<int>>("answers");     // of the party questions, in order
+        QTest::addColumn<QList<int>>("answers");  // of the party questions, in order
 
         const QByteArray sixValid = SavedGameBuilder(4000, 6).bytes();
         SavedGameBuilder noMember(4000, 6);
@@ -135,17 +135,17 @@ private Q_SLOTS:
         const QList<int> none;
         const int ok = -1;
         QTest::newRow("missing file") << "MISSING.SGM" << QByteArray() << ok << QStringList{OpenError} << none;
-        QTest::newRow("32,768 bytes") << "BIG.SGM" << SavedGameBuilder(32768, 6).bytes() << ok
-                                      << QStringList{OpenError} << none;
-        QTest::newRow("open refused (a folder of that name)") << "FOLDER.SGM" << QByteArray() << ok
-                                                              << QStringList{OpenError} << none;
+        QTest::newRow("32,768 bytes") << "BIG.SGM" << SavedGameBuilder(32768, 6).bytes() << ok << QStringList{OpenError}
+                                      << none;
+        QTest::newRow("open refused (a folder of that name)")
+            << "FOLDER.SGM" << QByteArray() << ok << QStringList{OpenError} << none;
         QTest::newRow("read-only file") << "READONLY.SGM" << sixValid << ok << QStringList{OpenError} << none;
         QTest::newRow("open refused") << "OTHER.SGM" << sixValid << int(Fault::RefuseOpen) << QStringList{OpenError}
                                       << none;
         QTest::newRow("read failed") << "OTHER.SGM" << sixValid << int(Fault::ShortRead) << QStringList{OpenError}
                                      << none;
-        QTest::newRow("record before byte 1") << "SHORT.SGM" << SavedGameBuilder(3000, 5).bytes() << ok
-                                              << QStringList{OpenError} << none;
+        QTest::newRow("record before byte 1")
+            << "SHORT.SGM" << SavedGameBuilder(3000, 5).bytes() << ok << QStringList{OpenError} << none;
         QTest::newRow("no member") << "NOBODY.SGM" << noMember.bytes() << ok
                                    << QStringList{qor::PartyQuestion(0), NoMember} << QList<int>{int(Answer::Yes)};
     }

@@ -29,10 +29,10 @@ const QString SaveError = QStringLiteral("Error saving changes to SAVE GAME file
 
 // How the folder SAVES comes to take no new file.
 enum class Folder {
-    Mode555,                // the user's own folder, mode 555
-    SharedByAnotherOwner,   // another owner's folder (755), the file writable for the user's group
-    StickyShared,           // a folder all may write to, with the sticky bit: only the owner replaces a file
-    Unchangeable,           // marked immutable
+    Mode555,               // the user's own folder, mode 555
+    SharedByAnotherOwner,  // another owner's folder (755), the file writable for the user's group
+    StickyShared,          // a folder all may write to, with the sticky bit: only the owner replaces a file
+    Unchangeable,          // marked immutable
     ReadOnlyMount,
 };
 
@@ -80,14 +80,14 @@ private Q_SLOTS:
             << int(Folder::StickyShared) << int(Change::None) << false << true;
         QTest::newRow("folder marked unchangeable") << int(Folder::Unchangeable) << int(Change::None) << false << true;
         QTest::newRow("read-only mount: refused") << int(Folder::ReadOnlyMount) << int(Change::None) << false << false;
-        QTest::newRow("mode 555, file gone: nothing made") << int(Folder::Mode555) << int(Change::Deleted) << false
-                                                           << false;
-        QTest::newRow("mode 555, file marked read-only") << int(Folder::Mode555) << int(Change::MadeReadOnly) << false
-                                                         << false;
-        QTest::newRow("mode 555, grown since: cut to the image") << int(Folder::Mode555) << int(Change::Grown) << true
-                                                                 << true;
-        QTest::newRow("mode 555, cut short since: written whole") << int(Folder::Mode555) << int(Change::CutShort)
-                                                                  << true << true;
+        QTest::newRow("mode 555, file gone: nothing made")
+            << int(Folder::Mode555) << int(Change::Deleted) << false << false;
+        QTest::newRow("mode 555, file marked read-only")
+            << int(Folder::Mode555) << int(Change::MadeReadOnly) << false << false;
+        QTest::newRow("mode 555, grown since: cut to the image")
+            << int(Folder::Mode555) << int(Change::Grown) << true << true;
+        QTest::newRow("mode 555, cut short since: written whole")
+            << int(Folder::Mode555) << int(Change::CutShort) << true << true;
     }
     void saveWhereNoNewFileCanBeMade() {
 #if !defined(Q_OS_UNIX)
@@ -185,8 +185,8 @@ private Q_SLOTS:
         LoadedGame g;
         QVERIFY(g.write());
         QVERIFY(QDir().mkpath(QFileInfo(g.native(other)).absolutePath()));
-        QCOMPARE(::link(QFile::encodeName(g.native(g.real)).constData(), QFile::encodeName(g.native(other)).constData()),
-                 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(g.native(g.real)).constData(), QFile::encodeName(g.native(other)).constData()), 0);
         QVERIFY(g.loadAndEdit());
         const Identity was = identityOf(g.native(g.real));
         QCOMPARE(was.links, nlink_t(2));
@@ -207,7 +207,7 @@ private Q_SLOTS:
     // gets its old bytes back and stays the same file; the edits stay for
     // another try, which goes through.
     void failedWriteInPlacePutsTheOldBytesBack_data() {
-        QTest::addColumn<bool>("hardLink");   // else a folder of mode 555
+        QTest::addColumn<bool>("hardLink");  // else a folder of mode 555
         QTest::addColumn<QString>("failure");
         for (const bool hardLink : {true, false}) {
             const char* route = hardLink ? "two names" : "folder of mode 555";
@@ -246,7 +246,7 @@ private Q_SLOTS:
         bool result = true;
         {
             if (!hardLink) QVERIFY(user.enter());
-            rlimit old {};
+            rlimit old{};
             QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
             auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
             const auto undo = qScopeGuard([&] {

@@ -43,16 +43,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saved");
         QTest::newRow("unchanged") << false << int(Change::None) << false << true;
         QTest::newRow("deleted: made anew") << false << int(Change::Deleted) << false << true;
-        QTest::newRow("renamed away: made anew, the renamed one kept") << false << int(Change::RenamedAway) << false
-                                                                       << true;
+        QTest::newRow("renamed away: made anew, the renamed one kept")
+            << false << int(Change::RenamedAway) << false << true;
         QTest::newRow("replaced by another copy") << false << int(Change::ReplacedByCopy) << true << true;
         QTest::newRow("grown: no old tail") << false << int(Change::Grown) << true << true;
         QTest::newRow("replaced by a folder") << false << int(Change::ReplacedByFolder) << false << false;
         QTest::newRow("made read-only") << false << int(Change::MadeReadOnly) << false << false;
         QTest::newRow("folder gone") << false << int(Change::FolderGone) << false << false;
         QTest::newRow("replaced by a link to itself") << false << int(Change::ReplacedBySelfLoop) << false << false;
-        QTest::newRow("replaced by a loop of two links") << false << int(Change::ReplacedByLoopOfTwo) << false
-                                                         << false;
+        QTest::newRow("replaced by a loop of two links") << false << int(Change::ReplacedByLoopOfTwo) << false << false;
         QTest::newRow("link: its target replaced") << true << int(Change::None) << false << true;
         QTest::newRow("link: target replaced by another copy") << true << int(Change::ReplacedByCopy) << true << true;
         QTest::newRow("link: target gone") << true << int(Change::Deleted) << false << false;
@@ -65,7 +64,8 @@ private Q_SLOTS:
         QFETCH(bool, asks);
         QFETCH(bool, saved);
 #if defined(Q_OS_WIN)
-        if (throughLink || Change(change) == Change::ReplacedBySelfLoop || Change(change) == Change::ReplacedByLoopOfTwo)
+        if (throughLink || Change(change) == Change::ReplacedBySelfLoop ||
+            Change(change) == Change::ReplacedByLoopOfTwo)
             QSKIP("QFile::link makes a shortcut on Windows, not a symbolic link");
 #endif
         LoadedGame g;
@@ -95,7 +95,7 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(g.native(g.real)).permissions(), modeBefore);
             QCOMPARE(qor::SavedGameImageAtLoad, g.game.bytes());
             QVERIFY(qor::ImageChanged());
-            QVERIFY(qor::SavedGameFileOpen());   // still bound to its path: Save may be tried again
+            QVERIFY(qor::SavedGameFileOpen());  // still bound to its path: Save may be tried again
         }
     }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
     // does one the save refuses anyway, which keeps its failure message.
     void changedByAnotherProgram_data() {
         QTest::addColumn<int>("change");
-        QTest::addColumn<int>("answer");   // 0: no question
+        QTest::addColumn<int>("answer");  // 0: no question
         QTest::addColumn<bool>("saved");
         const int none = 0;
         const int yes = int(platform::Answer::Yes);
@@ -129,7 +129,7 @@ private Q_SLOTS:
         // ordinary user.
         const bool asUser = Change(change) == Change::MadeUnreadable;
         LoadedGame g;
-        OrdinaryUser user;   // left before the folder goes
+        OrdinaryUser user;  // left before the folder goes
         if (asUser && !user.isValid()) QSKIP(qPrintable(user.whyNot()));
         QVERIFY(g.write());
         if (asUser) QVERIFY(OrdinaryUser::giveTree(g.folder.rootFolder()) && user.enter());
@@ -192,10 +192,9 @@ private Q_SLOTS:
         QVERIFY(g.load(false));
         const QString file = g.native(g.real);
         // Group and others may write: more than this process's umask lets a new file have.
-        const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                              QFileDevice::ReadOther | QFileDevice::WriteOther;
+        const QFileDevice::Permissions mode =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QVERIFY(QFile::setPermissions(file, mode));
         const bool admin = ::geteuid() == 0;
         if (admin) QCOMPARE(::chown(QFile::encodeName(file).constData(), 4321, 4322), 0);

@@ -51,7 +51,7 @@ void TestSettings::defaultsOfAFirstRun() {
     drives.makeFolder("C:\\Start");
     drives.apply();
     QVERIFY(platform::drives::changeDirectory("C:\\Start"));
-    qor::LoadSettings();   // no box: a first run is no failure
+    qor::LoadSettings();  // no box: a first run is no failure
     QCOMPARE(qor::GamePath, QString());
     QCOMPARE(qor::ScenarioExtension, QString());
     QCOMPARE(qor::SharedWindowState, 0);
@@ -193,8 +193,7 @@ void TestSettings::missingDirectoryFallsBackToC() {
     QVERIFY(QFile::link(e + "/NOSUCH", e + "/DANGLING"));
     QVERIFY(QFile::link(e + "/LOOP2", e + "/LOOP1"));
     QVERIFY(QFile::link(e + "/LOOP1", e + "/LOOP2"));
-    const QStringList stored = {"D:\\SAVES\\", "E:\\GONE\\", "\\SAVES\\", "Q:\\", "E:\\DANGLING\\",
-                                "E:\\LOOP1\\"};
+    const QStringList stored = {"D:\\SAVES\\", "E:\\GONE\\", "\\SAVES\\", "Q:\\", "E:\\DANGLING\\", "E:\\LOOP1\\"};
     for (const QString& dir : stored) {
         platform::drives::reloadDriveMap();
         qor::WriteSetting("SavedGameDir", dir);

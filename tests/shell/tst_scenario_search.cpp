@@ -26,19 +26,18 @@ private Q_SLOTS:
     void typedGameDirectory();
 };
 
-void TestScenarioSearch::init() {
-    qor::ResetSettingsValues();
-}
+void TestScenarioSearch::init() { qor::ResetSettingsValues(); }
 
 // Drives C, D and E (ready), the saved games in E:\SAVES\ (the current
 // directory, as start-up leaves it), and one database somewhere.
 void TestScenarioSearch::eachPlace_data() {
-    QTest::addColumn<QString>("stored");       // GamePath read from the settings
+    QTest::addColumn<QString>("stored");  // GamePath read from the settings
     QTest::addColumn<QString>("storedExt");
-    QTest::addColumn<QStringList>("files");    // databases present
+    QTest::addColumn<QStringList>("files");  // databases present
     QTest::addColumn<QString>("gamePath");
     QTest::addColumn<QString>("extension");
 
+    // clang-format off
     QTest::newRow("1: the stored place") << "E:\\GAMES\\WIZGOLD\\" << ".gld"
                                          << QStringList{"E:\\GAMES\\WIZGOLD\\SCENARIO.GLD", "C:\\WIZGOLD\\SCENARIO.GLD"}
                                          << "E:\\GAMES\\WIZGOLD\\" << ".gld";
@@ -70,6 +69,7 @@ void TestScenarioSearch::eachPlace_data() {
     QTest::newRow("a gold name on a savant place is no hit")
         << " " << "" << QStringList{"C:\\DSAVANT\\SCENARIO.GLD", "D:\\DSAVANT\\SCENARIO.DBS"} << "d:\\dsavant\\"
         << ".dbs";
+    // clang-format on
 }
 
 void TestScenarioSearch::eachPlace() {
@@ -106,13 +106,14 @@ void TestScenarioSearch::nothingAnywhere() {
     drives.apply();
     QVERIFY(platform::drives::changeDirectory("C:\\SAVES"));
     qor::SavedGamePath = QStringLiteral("C:\\SAVES\\");
-    qor::GamePath = QString();   // a first run
+    qor::GamePath = QString();  // a first run
     drives.makeFile("C:\\SAVES\\SCENARIO.TXT", "not a database");
     qor::ScenarioExtension = QStringLiteral(".gld");
     ScriptedAnswers boxes;
-    boxes.expect("  Unable to find path to 'SCENARIO.GLD' or 'SCENARIO.DBS'\n"
-                 "  No item pictures or item information will be displayed\n",
-                 48);
+    boxes.expect(
+        "  Unable to find path to 'SCENARIO.GLD' or 'SCENARIO.DBS'\n"
+        "  No item pictures or item information will be displayed\n",
+        48);
     QVERIFY(!qor::ScenarioSearch());
     QCOMPARE(qor::GamePath, QStringLiteral(" "));
     QCOMPARE(qor::ScenarioExtension, QStringLiteral(".gld"));
@@ -154,6 +155,7 @@ void TestScenarioSearch::hitTest_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("marker");
     QTest::addColumn<int>("hit");
+    // clang-format off
     QTest::newRow("found, marker in the name") << "c:\\wizgold\\SCENARIO.gld" << ".GLD" << int(qor::ScenarioHit::Hit);
     QTest::newRow("wildcard") << "C:\\WIZGOLD\\scen*.*" << "SCENARIO" << int(qor::ScenarioHit::Hit);
     QTest::newRow("found, marker not in the name") << "C:\\WIZGOLD\\*.txt" << "SCENARIO"
@@ -162,6 +164,7 @@ void TestScenarioSearch::hitTest_data() {
     QTest::newRow("folder missing") << "C:\\NOWHERE\\SCENARIO.gld" << ".GLD" << int(qor::ScenarioHit::Miss);
     QTest::newRow("drive not ready") << "D:\\WIZGOLD\\SCENARIO.gld" << ".GLD" << int(qor::ScenarioHit::Failed);
     QTest::newRow("drive not mapped") << "Q:\\SCENARIO.gld" << ".GLD" << int(qor::ScenarioHit::Failed);
+    // clang-format on
 }
 
 void TestScenarioSearch::hitTest() {

@@ -48,7 +48,7 @@ void TestTitleLayout::hotSpotsKeepTheirPixels() {
     QFETCH(double, twipsPerPixel);
     const qor::Scale scale = qor::ScaleFor(twipsPerPixel, twipsPerPixel);
     const QRect head = qor::ScaledTwips(qor::TitleHotSpot("KnightHead"), scale);
-    if (twipsPerPixel == 12.0) QCOMPARE(head.topLeft(), QPoint(1248, 1728));   // twips at 12 per pixel
+    if (twipsPerPixel == 12.0) QCOMPARE(head.topLeft(), QPoint(1248, 1728));  // twips at 12 per pixel
     QCOMPARE(qor::TwipsToPixels(head, twipsPerPixel, twipsPerPixel), QRect(104, 144, 41, 57));
     const QRect eyes = qor::ScaledTwips(qor::TitleHotSpot("Eyes"), scale);
     QCOMPARE(qor::TwipsToPixels(eyes, twipsPerPixel, twipsPerPixel), QRect(690, 494, 62, 19));

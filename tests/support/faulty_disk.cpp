@@ -9,8 +9,7 @@ FaultyDisk::FaultyDisk(Fault fault)
 FaultyDisk::~FaultyDisk() {
     qor::DiskCalls::putInUse(before_);
     if (!struck() && !QTest::currentTestFailed())
-        QTest::qFail("the disk's fault never struck: the test did not reach the call it is about", __FILE__,
-                     __LINE__);
+        QTest::qFail("the disk's fault never struck: the test did not reach the call it is about", __FILE__, __LINE__);
 }
 
 bool FaultyDisk::strikes(Fault kind) {

@@ -11,6 +11,7 @@ namespace {
 
 namespace record = qor::record;
 
+// clang-format off
 const SampleMember Members[SampleMembers] = {
     {"VALDRIC", 0, 0, 0, 1, 14, 27, 2145800, 12450, 168, 152, 240, 2, 1,
      {18, 7, 9, 17, 14, 13, 10, 6}, {0, 0, 0, 0, 0, 0}},
@@ -25,6 +26,7 @@ const SampleMember Members[SampleMembers] = {
     {"TAKEDA", 11, 0, 0, 6, 12, 35, 1876000, 2340, 132, 128, 205, 2, 0,
      {16, 12, 9, 15, 16, 15, 9, 10}, {12, 0, 8, 0, 0, 0}},
 };
+// clang-format on
 
 struct Skill {
     int skill;
@@ -32,21 +34,28 @@ struct Skill {
 };
 struct Carried {
     int slot;
-    int item;       // ItemTable number
-    int quantity;   // -1: the table's own byte
+    int item;      // ItemTable number
+    int quantity;  // -1: the table's own byte
 };
 struct Outfit {
     std::initializer_list<Skill> skills;
     std::initializer_list<int> spells;
     std::initializer_list<Carried> items;
-    std::initializer_list<int> equipped;   // slots, at most eight
+    std::initializer_list<int> equipped;  // slots, at most eight
 };
 
 const Outfit Outfits[SampleMembers] = {
     {{{1, 62}, {2, 35}, {8, 48}, {10, 20}, {11, 25}, {22, 12}},
      {},
-     {{0, 8, -1}, {1, 157, -1}, {2, 143, -1}, {3, 145, -1}, {4, 146, -1}, {5, 155, -1}, {6, 140, -1},
-      {8, 316, 3}, {9, 317, 2}},
+     {{0, 8, -1},
+      {1, 157, -1},
+      {2, 143, -1},
+      {3, 145, -1},
+      {4, 146, -1},
+      {5, 155, -1},
+      {6, 140, -1},
+      {8, 316, 3},
+      {9, 317, 2}},
      {0, 1, 2, 3, 4, 5, 6}},
     {{{0, 30}, {4, 22}, {24, 40}, {25, 55}, {27, 35}, {32, 60}},
      {1, 2, 4, 5, 8, 12, 13, 15, 27, 28, 29, 31, 44, 45},
@@ -58,8 +67,7 @@ const Outfit Outfits[SampleMembers] = {
      {0, 1, 2, 3, 4}},
     {{{0, 55}, {5, 44}, {6, 30}, {11, 35}, {12, 45}, {15, 60}, {16, 72}, {21, 10}},
      {},
-     {{0, 80, -1}, {1, 29, -1}, {2, 135, -1}, {3, 171, -1}, {4, 139, -1}, {5, 161, -1}, {6, 27, 12},
-      {7, 439, -1}},
+     {{0, 80, -1}, {1, 29, -1}, {2, 135, -1}, {3, 171, -1}, {4, 139, -1}, {5, 161, -1}, {6, 27, 12}, {7, 439, -1}},
      {0, 1, 2, 3, 4, 5}},
     {{{4, 18}, {24, 30}, {25, 35}, {27, 20}, {29, 15}, {30, 30}, {31, 28}, {32, 26}},
      {1, 3, 12, 13, 27, 30, 44, 46, 47, 58, 59, 61, 62, 79, 82, 85},
@@ -101,7 +109,8 @@ void setMember(SavedGameBuilder& game, int m) {
     for (int k : o.spells) known[(k - 1) / 8] |= static_cast<std::uint8_t>(1 << ((k - 1) % 8));
     for (int i = 0; i < record::KnownSpells.width; ++i) game.setFieldByte(m, record::KnownSpells, i, known[i]);
 
-    for (int i = 0; i < record::InventorySlotCount; ++i) game.setSlotBytes(m, i, QByteArray(record::ItemSlotSize, '\0'));
+    for (int i = 0; i < record::InventorySlotCount; ++i)
+        game.setSlotBytes(m, i, QByteArray(record::ItemSlotSize, '\0'));
     for (const Carried& c : o.items) setSlot(game, m, c);
     for (int i = 0; i < record::EquipTable.width; ++i) game.setFieldByte(m, record::EquipTable, i, record::NotEquipped);
     int e = 0;

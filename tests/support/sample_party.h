@@ -12,21 +12,21 @@
 #include <array>
 
 struct SampleMember {
-    const char* name;            // up to 7 capitals
-    int profession;              // 0 to 13, CHAR_<n>
+    const char* name;  // up to 7 capitals
+    int profession;    // 0 to 13, CHAR_<n>
     int race;
-    int gender;                  // 0 or 1
-    int portrait;                // the game's pc<n>.bmp
+    int gender;    // 0 or 1
+    int portrait;  // the game's pc<n>.bmp
     int level;
-    int years;                   // age, stored in days
+    int years;  // age, stored in days
     int experience;
     int gold;
     int hitPoints;
     int stamina;
-    int carry;                   // whole units, stored in tenths
+    int carry;  // whole units, stored in tenths
     int life;
-    int armorClass;              // -128 to 127
-    std::array<int, 8> stats;    // Strength to Karma
+    int armorClass;            // -128 to 127
+    std::array<int, 8> stats;  // Strength to Karma
     std::array<int, 6> spellPoints;
 };
 

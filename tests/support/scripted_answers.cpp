@@ -10,9 +10,9 @@ ScriptedAnswers::~ScriptedAnswers() {
     platform::setAnswerer(std::move(previous_));
     if (!expected_.isEmpty()) {
         const Expected& e = expected_.first();
-        QTest::qFail(qPrintable(QStringLiteral("expected message box never shown: \"%1\" (style %2)")
-                                    .arg(e.text).arg(e.style)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("expected message box never shown: \"%1\" (style %2)").arg(e.text).arg(e.style)),
+            __FILE__, __LINE__);
     }
 }
 
@@ -39,7 +39,10 @@ platform::Answer ScriptedAnswers::answer(const QString& text, int style) {
     Expected e = expected_.takeFirst();
     if (e.text != text || e.style != style) {
         QTest::qFail(qPrintable(QStringLiteral("message box \"%1\" (style %2), expected \"%3\" (style %4)")
-                                    .arg(text).arg(style).arg(e.text).arg(e.style)),
+                                    .arg(text)
+                                    .arg(style)
+                                    .arg(e.text)
+                                    .arg(e.style)),
                      __FILE__, __LINE__);
         return e.answer;
     }

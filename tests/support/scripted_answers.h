@@ -31,7 +31,7 @@ struct ShownBox {
 class ScriptedAnswers {
 public:
     ScriptedAnswers();
-    ~ScriptedAnswers();   // fails the test when an expected box was not shown
+    ~ScriptedAnswers();  // fails the test when an expected box was not shown
     ScriptedAnswers(const ScriptedAnswers&) = delete;
     ScriptedAnswers& operator=(const ScriptedAnswers&) = delete;
 

@@ -18,8 +18,9 @@ namespace {
 // How far the darkest pixel of a control lies below the median of its
 // area, in grey levels, as the window draws it.
 int darkestBelowMedian(QWidget* window, QWidget* control) {
-    const QImage image =
-        window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = window->grab(QRect(control->mapTo(window, QPoint(0, 0)), control->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     QList<int> greys;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) greys.append(qGray(image.pixel(x, y)));
@@ -58,7 +59,8 @@ void TstWindowColours::disabledTextsStayReadable() {
     form->setEnabled(false);
     const int disabled = darkestBelowMedian(form, control);
     QVERIFY2(disabled >= 40, qPrintable(QStringLiteral("disabled text %1 grey levels below its background (enabled %2)")
-                                            .arg(disabled).arg(enabled)));
+                                            .arg(disabled)
+                                            .arg(enabled)));
 }
 
 QTEST_MAIN(TstWindowColours)

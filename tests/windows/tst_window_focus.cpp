@@ -70,9 +70,9 @@ QPushButton* takeTheWay(Way way, QorForm* form) {
         QTest::keyClick(box, Qt::Key_Return);
     };
     auto* files = qobject_cast<Qor_choose_file*>(form);
-    const platform::Answer answer =
-        way == Way::ContinueYes || way == Way::ExitYes || way == Way::ListYes ? platform::Answer::Yes
-                                                                               : platform::Answer::Cancel;
+    const platform::Answer answer = way == Way::ContinueYes || way == Way::ExitYes || way == Way::ListYes
+                                        ? platform::Answer::Yes
+                                        : platform::Answer::Cancel;
     switch (way) {
     case Way::ContinueYes:
     case Way::ContinueCancel: {
@@ -184,7 +184,7 @@ void TstWindowFocus::handOverGivesTheKeyboard() {
     QVERIFY(form);
     auto* b = form->findChild<QPushButton*>(button);
     QVERIFY(b);
-    ScriptedAnswers boxes;   // none
+    ScriptedAnswers boxes;  // none
 
     // The window that came, as soon as it is active, and where the focus was
     // then. The item editor waits inside its Settings click until the

@@ -83,10 +83,9 @@ void TstWindowIcon::startUpSetsIconAndDesktopEntry() {
 
 void TstWindowIcon::everyWindowCarriesTheIcon_data() {
     QTest::addColumn<every_window::Window>("window");
-    for (every_window::Window w :
-         {every_window::FileChooser, every_window::CharacterChooser, every_window::BaseEditor,
-          every_window::SkillsEditor, every_window::SpellsEditor, every_window::ItemEditor,
-          every_window::SettingsDialog}) {
+    for (every_window::Window w : {every_window::FileChooser, every_window::CharacterChooser, every_window::BaseEditor,
+                                   every_window::SkillsEditor, every_window::SpellsEditor, every_window::ItemEditor,
+                                   every_window::SettingsDialog}) {
         QTest::newRow(every_window::className(w)) << w;
     }
 }

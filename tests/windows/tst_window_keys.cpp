@@ -43,9 +43,9 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("message");   // with its style, or empty for none
+    QTest::addColumn<QString>("message");  // with its style, or empty for none
     QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("after");   // the one window open afterwards, empty for none
+    QTest::addColumn<QString>("after");  // the one window open afterwards, empty for none
 
     const QString noFile = QStringLiteral("You must first select a file");
     const QString help = QStringLiteral(
@@ -127,14 +127,15 @@ void TstWindowKeys::focusedButtonAnswersEnterAndSpace() {
 void TstWindowKeys::heldEnterPressesOnce_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("message");   // with style 64 or 48, or empty for none
+    QTest::addColumn<QString>("message");  // with style 64 or 48, or empty for none
     QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("after");     // the one window open afterwards, empty for none
+    QTest::addColumn<QString>("after");  // the one window open afterwards, empty for none
     const QString help = QStringLiteral(
         "Select the item to change (on the right)\n\nThen double click the item to replace it with (on the left)");
     const QString maximize = QStringLiteral(
         "Setting all values to 100 may cause you problems later on;\n"
         "Consult the documentation section on Skills for more information");
+    // clang-format off
     QTest::newRow("file chooser Continue") << every_window::FileChooser << "OK_Main"
                                            << "You must first select a file" << 64 << "Qor_choose_file";
     QTest::newRow("file chooser Exit") << every_window::FileChooser << "Quit" << QString() << 0 << QString();
@@ -148,6 +149,7 @@ void TstWindowKeys::heldEnterPressesOnce_data() {
     QTest::newRow("spells Select All") << every_window::SpellsEditor << "SelectAll" << QString() << 0 << "Qor_spells";
     QTest::newRow("settings Done, to the file chooser")
         << every_window::SettingsDialog << "Setting_change" << QString() << 0 << "Qor_choose_file";
+    // clang-format on
 }
 
 void TstWindowKeys::heldEnterPressesOnce() {
@@ -211,8 +213,9 @@ void TstWindowKeys::enterElsewhereIsNoPress() {
     QVERIFY(pattern);
     pattern->setFocus(Qt::TabFocusReason);
     QList<QSignalSpy*> spies;
-    for (QPushButton* b : form->findChildren<QPushButton*>()) spies.append(new QSignalSpy(b, &QAbstractButton::clicked));
-    ScriptedAnswers boxes;   // no message
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        spies.append(new QSignalSpy(b, &QAbstractButton::clicked));
+    ScriptedAnswers boxes;  // no message
     QTest::keyClick(pattern, Qt::Key_Return);
     for (QSignalSpy* s : spies) QCOMPARE(s->count(), 0);
     qDeleteAll(spies);
@@ -274,15 +277,17 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing_data() {
         int option;
         const char* button;
     } rows[] = {
-        {1, 1, "Cancel"},                                     // &Close Range
-        {2, 4, "Done"}, {2, 5, "Help"}, {2, 7, "Settings"},   // Shiel&d, &Hands, &Samurai
-        {3, 7, "Done"}, {3, 8, "Cancel"},                     // Pow&ders, S&crolls
-        {3, 9, "Help"}, {3, 10, "Settings"},                  // S&hrubbery, &Special Items
+        {1, 1, "Cancel"},                                           // &Close Range
+        {2, 4, "Done"},   {2, 5, "Help"},      {2, 7, "Settings"},  // Shiel&d, &Hands, &Samurai
+        {3, 7, "Done"},   {3, 8, "Cancel"},                         // Pow&ders, S&crolls
+        {3, 9, "Help"},   {3, 10, "Settings"},                      // S&hrubbery, &Special Items
     };
     for (const auto& r : rows) {
+        // clang-format off
         QTest::addRow("%s tab, %s", kTabs[r.tab - 1], r.button)
             << r.tab << r.option << QString::fromLatin1(r.button);
     }
+    // clang-format on
 }
 
 void TstWindowKeys::itemEditorSharedLettersPressNothing() {
@@ -308,7 +313,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
     QList<QSignalSpy*> clicks;
     for (QPushButton* b : buttons) clicks.append(new QSignalSpy(b, &QAbstractButton::clicked));
     SettingsDialogCloser dialog;
-    ScriptedAnswers boxes;   // no message
+    ScriptedAnswers boxes;  // no message
     QList<QWidget*> focus;
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(editor, Qt::Key(key[0].key()), Qt::AltModifier);
@@ -347,7 +352,7 @@ void TstWindowKeys::itemEditorSharedLettersPressNothing() {
 void TstWindowKeys::itemEditorOwnLettersPressTheirButtons_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("after");   // the window open afterwards
+    QTest::addColumn<QString>("after");  // the window open afterwards
     const struct {
         int tab;
         const char* button;
@@ -425,7 +430,7 @@ void TstWindowKeys::altLetterIsNoTyping() {
     QCOMPARE(QApplication::focusWidget(), edit);
     edit->end(false);
     const QString before = edit->text();
-    ScriptedAnswers boxes;   // no message
+    ScriptedAnswers boxes;  // no message
     QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier);
     QCOMPARE(edit->text(), before);
     QTest::keyClick(edit, Qt::Key_J, Qt::AltModifier | Qt::ControlModifier);

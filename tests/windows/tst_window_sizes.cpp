@@ -39,7 +39,10 @@ QStringList controlsOutside(QWidget* window) {
         if (!inner.contains(r)) {
             outside.append(QStringLiteral("%1 %2 at %3,%4 %5x%6")
                                .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height()));
         }
     }
     return outside;

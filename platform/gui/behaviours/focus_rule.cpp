@@ -13,7 +13,7 @@ struct FocusRule::Impl {
     QSet<QWidget*> watched;
     QPointer<QWidget> last;
     bool dispatching = false;
-    bool* alive = nullptr;   // set while handlers run, cleared by the destructor
+    bool* alive = nullptr;  // set while handlers run, cleared by the destructor
 
     bool registered(QWidget* w) const { return got.contains(w) || lost.contains(w); }
 
@@ -104,7 +104,7 @@ void FocusRule::dispatch(QWidget* target) {
     auto call = [&](const QHash<QWidget*, std::function<void()>>& table, QWidget* control) {
         auto it = table.constFind(control);
         if (it == table.cend()) return;
-        std::function<void()> handler = *it;   // the handler may replace itself
+        std::function<void()> handler = *it;  // the handler may replace itself
         handler();
     };
 

@@ -63,8 +63,7 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
         if (stopped) return true;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -32,8 +32,8 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
         if (QButtonGroup* g = group()) {
             for (QAbstractButton* b : g->buttons()) {
                 const int policy = b->focusPolicy();
-                b->setFocusPolicy(static_cast<Qt::FocusPolicy>(b == this ? policy | Qt::TabFocus
-                                                                         : policy & ~Qt::TabFocus));
+                b->setFocusPolicy(
+                    static_cast<Qt::FocusPolicy>(b == this ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
             }
         }
         Q_EMIT Click();

@@ -26,7 +26,7 @@ public:
     int newIndex() const { return newIndex_; }
 
     void setItemData(int index, qint32 data);
-    qint32 itemData(int index) const;   // 0 outside the list
+    qint32 itemData(int index) const;  // 0 outside the list
 
     int listCount() const { return count(); }
     QString listText(int index) const;
@@ -41,7 +41,7 @@ Q_SIGNALS:
     // The selected entry changed, by the user or by code, or the user
     // pressed the mouse on the entry that is selected.
     void Click();
-    void DblClick();   // left button only
+    void DblClick();  // left button only
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
 

@@ -41,8 +41,8 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     applySelectionPalette();
 }
 
-TreeView::Node* TreeView::add(const QString& relativeKey, Relationship relationship,
-                              const QString& key, const QString& text) {
+TreeView::Node* TreeView::add(const QString& relativeKey, Relationship relationship, const QString& key,
+                              const QString& text) {
     if (key.isEmpty() || byKey_.contains(key) || relationship != Child) return nullptr;
     Node* parent = nullptr;
     if (!relativeKey.isEmpty()) {
@@ -143,13 +143,9 @@ void TreeView::setShowsExpander(Node* node, bool shows) {
                                         : QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-TreeView::Node* TreeView::hitTest(const QPoint& point) const {
-    return itemAt(viewport()->mapFrom(this, point));
-}
+TreeView::Node* TreeView::hitTest(const QPoint& point) const { return itemAt(viewport()->mapFrom(this, point)); }
 
-QPoint TreeView::toControl(const QPoint& viewportPoint) const {
-    return viewport()->mapTo(this, viewportPoint);
-}
+QPoint TreeView::toControl(const QPoint& viewportPoint) const { return viewport()->mapTo(this, viewportPoint); }
 
 void TreeView::mousePressEvent(QMouseEvent* event) {
     // A press below the last node keeps the selection (item views clear it).
@@ -204,8 +200,7 @@ void TreeView::applySelectionPalette() {
             pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
         } else {
             pal.setColor(group, QPalette::Highlight, standard.color(QPalette::Active, QPalette::Highlight));
-            pal.setColor(group, QPalette::HighlightedText,
-                         standard.color(QPalette::Active, QPalette::HighlightedText));
+            pal.setColor(group, QPalette::HighlightedText, standard.color(QPalette::Active, QPalette::HighlightedText));
         }
     }
     setPalette(pal);

@@ -27,8 +27,7 @@ public:
 
     // Nodes.Add: the new node, or null when the key is empty or already in
     // use, the relative is missing, or the relationship is not Child.
-    Node* add(const QString& relativeKey, Relationship relationship, const QString& key,
-              const QString& text);
+    Node* add(const QString& relativeKey, Relationship relationship, const QString& key, const QString& text);
     Node* add(const QString& key, const QString& text) { return add(QString(), Child, key, text); }
 
     // Nodes.Add of each, in order, under one relative (the top level for
@@ -48,7 +47,7 @@ public:
 
     int nodeCount() const { return count_; }
     Node* node(const QString& key) const;
-    Node* nodeAtIndex(int index) const;   // 1 to nodeCount()
+    Node* nodeAtIndex(int index) const;  // 1 to nodeCount()
 
     static int nodeIndex(const Node* node);
     static QString nodeKey(const Node* node);
@@ -77,7 +76,7 @@ Q_SIGNALS:
     void Expand(QTreeWidgetItem* node);
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
-    void DblClick();   // left button only
+    void DblClick();  // left button only
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -30,7 +30,8 @@ EditorFixture::EditorFixture() {
         for (int i = 0; i < record::BaseStatistics.width; ++i)
             game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(50 + i));
         game.setField(m, record::NaturalArmorClass, 3);
-        for (int i = 0; i < record::KnownSpells.width; ++i) game.setFieldByte(m, record::KnownSpells, i, 0);   // no spell known
+        for (int i = 0; i < record::KnownSpells.width; ++i)
+            game.setFieldByte(m, record::KnownSpells, i, 0);  // no spell known
     }
     choose(member);
 }
@@ -53,9 +54,7 @@ std::uint32_t EditorFixture::number(int recordOffset, int n) const { return qor:
 std::uint32_t EditorFixture::number(const qor::RecordField& field) const {
     return qor::GetNumber(field.offset, field.width);
 }
-int EditorFixture::byteOf(const qor::RecordField& field, int k) const {
-    return qor::GetByte(field.at(k));
-}
+int EditorFixture::byteOf(const qor::RecordField& field, int k) const { return qor::GetByte(field.at(k)); }
 std::uint32_t EditorFixture::secondWord(const qor::RecordField& words) const {
     return qor::GetNumber(qor::record::SecondWordAt(words), qor::record::WordWidth);
 }

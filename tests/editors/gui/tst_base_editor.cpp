@@ -18,13 +18,14 @@ namespace {
 const QString TotalMessage = QStringLiteral("The upper limit for 'Total Experience Points' is 2 billion");
 
 QString upperMessage(const QString& digits) {
-    return QStringLiteral("The upper limit for this field is ") + QString(digits).replace(',', QLocale().groupSeparator());
+    return QStringLiteral("The upper limit for this field is ") +
+           QString(digits).replace(',', QLocale().groupSeparator());
 }
 
 void typeInto(NumericBox* box, const QString& text) {
     box->setFocus(Qt::TabFocusReason);
     QVERIFY(box->hasFocus());
-    QCOMPARE(box->selectedText(), box->text());   // typing replaces the whole text
+    QCOMPARE(box->selectedText(), box->text());  // typing replaces the whole text
     QTest::keyClicks(box, text);
 }
 }  // namespace
@@ -35,7 +36,8 @@ class TestBaseEditor : public QObject {
     // Member 1 with distinct values in every field the editor shows.
     void fillMember(EditorFixture& f) {
         const int m = f.member;
-        for (int i = 0; i < 8; ++i) f.game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(12 + i));
+        for (int i = 0; i < 8; ++i)
+            f.game.setFieldByte(m, record::BaseStatistics, i, static_cast<std::uint8_t>(12 + i));
         f.game.setField(m, record::AgeInDays, 9000);
         f.game.setField(m, record::Experience, 5000);
         f.game.setField(m, record::Gold, 777);
@@ -60,8 +62,8 @@ private Q_SLOTS:
         QCOMPARE(form->Label1(17)->text(), QStringLiteral("Experience Points"));
         QCOMPARE(form->Label1(19)->text(), QStringLiteral("Increase ................"));
         QCOMPARE(form->BASE_OK->text(), QStringLiteral("&Done"));
-        const QStringList expected{"12", "13", "14", "15", "16", "17", "18", "19", "9", "150", "123", "99", "24",
-                                   "3", "-56", "777", " 5000", " 0", "5000"};
+        const QStringList expected{"12",  "13", "14", "15", "16",  "17",  "18",    "19", "9",   "150",
+                                   "123", "99", "24", "3",  "-56", "777", " 5000", " 0", "5000"};
         for (int i = 0; i < 19; ++i) QCOMPARE(form->Base_stats(i)->text(), expected.at(i));
         QVERIFY(!form->Base_stats(16)->isEnabled());
         QVERIFY(!form->Base_stats(18)->isEnabled());
@@ -212,8 +214,10 @@ private Q_SLOTS:
         }
         // Enter leaves a refused total selected in Increase; Tab goes on.
         QWidget* focus = QApplication::focusWidget();
-        if (byEnter) QCOMPARE(focus, within ? static_cast<QWidget*>(form->BASE_OK) : box);
-        else QCOMPARE(focus, form->BASE_OK);
+        if (byEnter)
+            QCOMPARE(focus, within ? static_cast<QWidget*>(form->BASE_OK) : box);
+        else
+            QCOMPARE(focus, form->BASE_OK);
         if (byEnter && !within) QCOMPARE(box->selectedText(), QStringLiteral(" 0"));
         QTest::mouseClick(form->BASE_OK, Qt::LeftButton);
         QVERIFY(unloaded(form));
@@ -245,12 +249,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("width");
         QTest::addColumn<uint>("stored");
-        QTest::newRow("negative increase") << 17 << "-5" << "The lower limit for this field is 0" << "0" << "5"
-                                           << record::Experience.offset << record::Experience.width << 1017u;
-        QTest::newRow("life past its limit") << 13 << "32768" << upperMessage("32,767") << "138" << "32767"
-                                             << record::Life.offset << record::Life.width << 32767u;
-        QTest::newRow("gold past its limit") << 15 << "2000000001" << upperMessage("2,000,000,000") << "1020"
-                                             << "2000000000" << record::Gold.offset << record::Gold.width << 2000000000u;
+        QTest::newRow("negative increase") << 17 << "-5"
+                                           << "The lower limit for this field is 0"
+                                           << "0"
+                                           << "5" << record::Experience.offset << record::Experience.width << 1017u;
+        QTest::newRow("life past its limit") << 13 << "32768" << upperMessage("32,767") << "138"
+                                             << "32767" << record::Life.offset << record::Life.width << 32767u;
+        QTest::newRow("gold past its limit")
+            << 15 << "2000000001" << upperMessage("2,000,000,000") << "1020"
+            << "2000000000" << record::Gold.offset << record::Gold.width << 2000000000u;
     }
     void refusedThenAccepted() {
         QFETCH(int, box);

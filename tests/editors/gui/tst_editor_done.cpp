@@ -24,7 +24,7 @@ namespace {
 // An editor by the names its form gives its boxes and buttons.
 struct Editor {
     QPointer<QorForm> form;
-    QString boxName;   // with %1 for the index
+    QString boxName;  // with %1 for the index
     QString doneName;
     QString cancelName;
 
@@ -49,11 +49,11 @@ Editor open(EditorFixture& f, const QString& name) {
 }
 
 QString upper(const QString& digits) {
-    return QStringLiteral("The upper limit for this field is ") + QString(digits).replace(',', QLocale().groupSeparator());
+    return QStringLiteral("The upper limit for this field is ") +
+           QString(digits).replace(',', QLocale().groupSeparator());
 }
 QString lower(const QString& digits) { return QStringLiteral("The lower limit for this field is ") + digits; }
-const QString Unreadable =
-    QStringLiteral("I can't handle that number - please try something a little more reasonable");
+const QString Unreadable = QStringLiteral("I can't handle that number - please try something a little more reasonable");
 const QString TotalMessage = QStringLiteral("The upper limit for 'Total Experience Points' is 2 billion");
 
 void typeInto(NumericBox* box, const QString& text) {
@@ -112,38 +112,37 @@ private Q_SLOTS:
         QTest::addColumn<uint>("stored");
         const auto beside = ToCancel::PressReleasedBeside;
         const auto shiftTab = ToCancel::ShiftTabFromFirstBox;
-        QTest::newRow("base: Strength 0, Shift+Tab")
-            << "base" << 0 << "0" << shiftTab << lower("1") << 64 << "50" << "77" << record::BaseStatistics.at(0) << 1 << 77u;
+        QTest::newRow("base: Strength 0, Shift+Tab") << "base" << 0 << "0" << shiftTab << lower("1") << 64 << "50"
+                                                     << "77" << record::BaseStatistics.at(0) << 1 << 77u;
         QTest::newRow("base: Level 40000, press beside")
-            << "base" << 8 << "40000" << beside << upper("32,767") << 64 << "136" << "32767" << record::Level.offset << record::Level.width
-            << 32767u;
+            << "base" << 8 << "40000" << beside << upper("32,767") << 64 << "136"
+            << "32767" << record::Level.offset << record::Level.width << 32767u;
         QTest::newRow("base: Gold 3,000,000,000, press beside")
-            << "base" << 15 << "3000000000" << beside << upper("2,000,000,000") << 64 << "1020" << "2000000000"
-            << record::Gold.offset << record::Gold.width << 2000000000u;
+            << "base" << 15 << "3000000000" << beside << upper("2,000,000,000") << 64 << "1020"
+            << "2000000000" << record::Gold.offset << record::Gold.width << 2000000000u;
         QTest::newRow("base: armour class -129, press beside")
-            << "base" << 14 << "-129" << beside << lower("-128") << 64 << "3" << "-128" << record::NaturalArmorClass.offset << 1
-            << 128u;
+            << "base" << 14 << "-129" << beside << lower("-128") << 64 << "3"
+            << "-128" << record::NaturalArmorClass.offset << 1 << 128u;
         QTest::newRow("base: Life unreadable, press beside")
-            << "base" << 13 << "1e400" << beside << Unreadable << 48 << "" << "500" << record::Life.offset << record::Life.width
-            << 500u;
+            << "base" << 13 << "1e400" << beside << Unreadable << 48 << ""
+            << "500" << record::Life.offset << record::Life.width << 500u;
         // Experience: Current 1,012.
         QTest::newRow("base: Increase -5000, press beside")
-            << "base" << 17 << "-5000" << beside << lower("0") << 64 << "0" << "5" << record::Experience.offset
-            << record::Experience.width << 1017u;
+            << "base" << 17 << "-5000" << beside << lower("0") << 64 << "0"
+            << "5" << record::Experience.offset << record::Experience.width << 1017u;
         QTest::newRow("base: Increase past the total, press beside")
-            << "base" << 17 << "1999999000" << beside << TotalMessage << 64 << "1999999000" << "5"
-            << record::Experience.offset << record::Experience.width << 1017u;
-        QTest::newRow("skills: 256, Shift+Tab")
-            << "skills" << 0 << "256" << shiftTab << upper("255") << 64 << "10" << "200" << record::SkillLevels.at(0) << 1
-            << 200u;
-        QTest::newRow("skills: -1, press beside")
-            << "skills" << 20 << "-1" << beside << lower("0") << 64 << "30" << "9" << record::SkillLevels.at(20) << 1 << 9u;
+            << "base" << 17 << "1999999000" << beside << TotalMessage << 64 << "1999999000"
+            << "5" << record::Experience.offset << record::Experience.width << 1017u;
+        QTest::newRow("skills: 256, Shift+Tab") << "skills" << 0 << "256" << shiftTab << upper("255") << 64 << "10"
+                                                << "200" << record::SkillLevels.at(0) << 1 << 200u;
+        QTest::newRow("skills: -1, press beside") << "skills" << 20 << "-1" << beside << lower("0") << 64 << "30"
+                                                  << "9" << record::SkillLevels.at(20) << 1 << 9u;
         QTest::newRow("spells: 40000, Shift+Tab")
-            << "spells" << 0 << "40000" << shiftTab << upper("32,767") << 64 << "142" << "300"
-            << record::SpellPointsOfRealm(0).offset << record::SpellPointsOfRealm(0).width << 300u * 65537u;
+            << "spells" << 0 << "40000" << shiftTab << upper("32,767") << 64 << "142"
+            << "300" << record::SpellPointsOfRealm(0).offset << record::SpellPointsOfRealm(0).width << 300u * 65537u;
         QTest::newRow("spells: -1, press beside")
-            << "spells" << 3 << "-1" << beside << lower("0") << 64 << "154" << "0"
-            << record::SpellPointsOfRealm(3).offset << record::SpellPointsOfRealm(3).width << 0u;
+            << "spells" << 3 << "-1" << beside << lower("0") << 64 << "154"
+            << "0" << record::SpellPointsOfRealm(3).offset << record::SpellPointsOfRealm(3).width << 0u;
     }
     void doneChecksAnEntryLeftForCancel() {
         QFETCH(QString, editor);
@@ -291,28 +290,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("focusBack");   // in the box after the message, or on Done
+        QTest::addColumn<bool>("focusBack");  // in the box after the message, or on Done
         QTest::addColumn<int>("offset");
-        QTest::addColumn<uint>("stored");      // the byte at offset afterwards
-        QTest::newRow("base, Done, accepted") << "base" << true << 2 << "77" << QString() << false << record::BaseStatistics.at(2)
-                                              << 77u;
-        QTest::newRow("base, Done, refused") << "base" << true << 2 << "0" << lower("1") << true << record::BaseStatistics.at(2)
-                                             << 52u;
+        QTest::addColumn<uint>("stored");  // the byte at offset afterwards
+        QTest::newRow("base, Done, accepted")
+            << "base" << true << 2 << "77" << QString() << false << record::BaseStatistics.at(2) << 77u;
+        QTest::newRow("base, Done, refused")
+            << "base" << true << 2 << "0" << lower("1") << true << record::BaseStatistics.at(2) << 52u;
         // Experience: Current 1,012. The total rule keeps the focus moving.
-        QTest::newRow("base, Done, total refused")
-            << "base" << true << 17 << "1999999000" << TotalMessage << false << record::Experience.offset
-            << 1012u % 256;
+        QTest::newRow("base, Done, total refused") << "base" << true << 17 << "1999999000" << TotalMessage << false
+                                                   << record::Experience.offset << 1012u % 256;
         QTest::newRow("base, Cancel, nothing checked")
             << "base" << false << 2 << "0" << QString() << false << record::BaseStatistics.at(2) << 52u;
-        QTest::newRow("skills, Done, accepted") << "skills" << true << 7 << "42" << QString() << false
-                                                << record::SkillLevels.at(7) << 42u;
-        QTest::newRow("skills, Done, refused") << "skills" << true << 7 << "256" << upper("255") << true
-                                               << record::SkillLevels.at(7) << 17u;
+        QTest::newRow("skills, Done, accepted")
+            << "skills" << true << 7 << "42" << QString() << false << record::SkillLevels.at(7) << 42u;
+        QTest::newRow("skills, Done, refused")
+            << "skills" << true << 7 << "256" << upper("255") << true << record::SkillLevels.at(7) << 17u;
         QTest::newRow("spells, Done, accepted") << "spells" << true << 1 << "200" << QString() << false
                                                 << record::SecondWordAt(record::SpellPointsOfRealm(1)) << 200u;
-        QTest::newRow("spells, Done, refused")
-            << "spells" << true << 1 << "40000" << upper("32,767") << true
-            << record::SecondWordAt(record::SpellPointsOfRealm(1)) << 146u;
+        QTest::newRow("spells, Done, refused") << "spells" << true << 1 << "40000" << upper("32,767") << true
+                                               << record::SecondWordAt(record::SpellPointsOfRealm(1)) << 146u;
     }
     void screenReaderPress() {
         QFETCH(QString, editor);

@@ -60,8 +60,10 @@ private Q_SLOTS:
         QTest::newRow("in range") << "42" << QString() << 42;
         QTest::newRow("top") << "255" << QString() << 255;
         QTest::newRow("zero") << "0" << QString() << 0;
-        QTest::newRow("above") << "256" << "The upper limit for this field is 255" << 35;
-        QTest::newRow("below") << "-1" << "The lower limit for this field is 0" << 35;
+        QTest::newRow("above") << "256"
+                               << "The upper limit for this field is 255" << 35;
+        QTest::newRow("below") << "-1"
+                               << "The lower limit for this field is 0" << 35;
         QTest::newRow("letters read as 0") << "abc" << QString() << 0;
     }
     void typedLevelsAreWrittenAndChecked() {

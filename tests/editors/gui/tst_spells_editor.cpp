@@ -24,8 +24,8 @@ QString entry(bool marked, const QString& name, int k) {
 std::uint16_t secondWord(const SavedGameBuilder& g, int member, int r) {
     const QByteArray& b = g.bytes();
     const int at = g.indexOf(member, record::SecondWordAt(record::SpellPointsOfRealm(r)));
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b.at(at)) |
-                                      static_cast<unsigned char>(b.at(at + 1)) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b.at(at)) | static_cast<unsigned char>(b.at(at + 1))
+                                                                                 << 8);
 }
 
 void doubleClickRow(QListWidget* list, int row) {
@@ -69,7 +69,8 @@ private Q_SLOTS:
         QVERIFY(unloaded(form));
         // The first word of each realm takes the second; nothing else moves.
         QCOMPARE(qor::SavedGameImage, f.expectedWith([&](SavedGameBuilder& g) {
-            for (int r = 0; r < 6; ++r) g.setBothWords(f.member, record::SpellPointsOfRealm(r), secondWord(g, f.member, r));
+            for (int r = 0; r < 6; ++r)
+                g.setBothWords(f.member, record::SpellPointsOfRealm(r), secondWord(g, f.member, r));
         }));
         QCOMPARE(f.number(record::FirstWordAt(record::SpellPointsOfRealm(3)), record::WordWidth), 25u);
     }

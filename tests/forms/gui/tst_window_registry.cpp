@@ -74,7 +74,7 @@ void TestWindowRegistry::handOverLoadsShowsThenUnloads_data() {
 
 void TestWindowRegistry::handOverLoadsShowsThenUnloads() {
     QFETCH(qor::Window, next);
-    QStringList log;   // outlives the windows, which log their unload
+    QStringList log;  // outlives the windows, which log their unload
     WindowFixture f;
     f.installWindow(next, [&log] { return static_cast<QorForm*>(new Recorder(QStringLiteral("next"), &log)); });
     auto* from = new Recorder(QStringLiteral("from"), &log);
@@ -136,10 +136,10 @@ void TestWindowRegistry::editorsTakeTheCaption() {
 // The item editor shows itself and unloads the chooser from inside its own
 // load, before the rest of its load; the hand-over unloads nothing again.
 void TestWindowRegistry::nextWindowsLoadMayUnloadTheOneLeft() {
-    QStringList log;   // outlives the windows, which log their unload
+    QStringList log;  // outlives the windows, which log their unload
     WindowFixture f;
     f.installWindow(qor::Window::ItemEditor,
-              [&log] { return static_cast<QorForm*>(new Recorder(QStringLiteral("editor"), &log, true)); });
+                    [&log] { return static_cast<QorForm*>(new Recorder(QStringLiteral("editor"), &log, true)); });
     qor::CharacterName = QStringLiteral("MEMBER1");
     auto* chooser = new Recorder(QStringLiteral("chooser"), &log);
     chooser->show();
@@ -155,10 +155,10 @@ void TestWindowRegistry::nextWindowsLoadMayUnloadTheOneLeft() {
 // Opened on its own (as a test or the benchmark opens it), the item editor's
 // load finds no window to unload.
 void TestWindowRegistry::unloadWindowLeftOutsideAHandOver() {
-    QStringList log;   // outlives the windows, which log their unload
+    QStringList log;  // outlives the windows, which log their unload
     WindowFixture f;
     f.installWindow(qor::Window::ItemEditor,
-              [&log] { return static_cast<QorForm*>(new Recorder(QStringLiteral("editor"), &log, true)); });
+                    [&log] { return static_cast<QorForm*>(new Recorder(QStringLiteral("editor"), &log, true)); });
     auto* other = new StandInWindow(qor::Window::FileChooser);
     other->show();
     QPointer<QorForm> editor = qor::OpenWindow(qor::Window::ItemEditor);

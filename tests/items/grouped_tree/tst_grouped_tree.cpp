@@ -13,27 +13,20 @@ namespace {
 
 const TreeGroup AllGroups[] = {TreeGroup::Weapons, TreeGroup::Armour, TreeGroup::MagicalArmour, TreeGroup::Items};
 
-const GroupedCategory* findCategory(TreeGroup group, const QString& key)
-{
+const GroupedCategory* findCategory(TreeGroup group, const QString& key) {
     for (const GroupedCategory& category : GroupCategories(group)) {
-        if (category.key == key)
-            return &category;
+        if (category.key == key) return &category;
     }
     return nullptr;
 }
 
-QList<int> groupItems(TreeGroup group)
-{
+QList<int> groupItems(TreeGroup group) {
     QList<int> items;
-    for (const GroupedCategory& category : GroupCategories(group))
-        items += category.items;
+    for (const GroupedCategory& category : GroupCategories(group)) items += category.items;
     return items;
 }
 
-QSet<int> asSet(const QList<int>& numbers)
-{
-    return QSet<int>(numbers.begin(), numbers.end());
-}
+QSet<int> asSet(const QList<int>& numbers) { return QSet<int>(numbers.begin(), numbers.end()); }
 
 }  // namespace
 
@@ -56,13 +49,9 @@ private Q_SLOTS:
     void itemsGroupSplitBetweenItsTwoSteps();
 };
 
-void TstGroupedTree::initTestCase()
-{
-    loadItemTable();
-}
+void TstGroupedTree::initTestCase() { loadItemTable(); }
 
-void TstGroupedTree::groups_data()
-{
+void TstGroupedTree::groups_data() {
     QTest::addColumn<TreeGroup>("group");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
@@ -72,16 +61,17 @@ void TstGroupedTree::groups_data()
     QTest::addColumn<QString>("lastCategory");
     // The categories whose key is below the one before it.
     QTest::addColumn<QStringList>("outOfKeyOrder");
+    // clang-format off
     QTest::newRow("weapons") << TreeGroup::Weapons << "W" << "Weapons" << 49 << 177 << "w000" << "w123" << QStringList();
     QTest::newRow("armour") << TreeGroup::Armour << "A" << "Armour" << 43 << 122 << "a024" << "a097" << QStringList();
     QTest::newRow("magical armour") << TreeGroup::MagicalArmour << "M" << "Magical Armour" << 4 << 43 << "m030"
                                     << "m050" << QStringList{"m050"};
     QTest::newRow("items") << TreeGroup::Items << "I" << "Items" << 22 << 225 << "i032" << "i119"
                            << QStringList{"i119"};
+    // clang-format on
 }
 
-void TstGroupedTree::groups()
-{
+void TstGroupedTree::groups() {
     QFETCH(TreeGroup, group);
     QFETCH(QString, key);
     QFETCH(QString, text);
@@ -106,8 +96,7 @@ void TstGroupedTree::groups()
         QVERIFY2(!all[c].items.isEmpty(), qPrintable(all[c].key));
         QVERIFY(!all[c].caption.isEmpty());
         keys.insert(all[c].key);
-        if (c > 0 && all[c].key < all[c - 1].key)
-            outOfOrder.append(all[c].key);
+        if (c > 0 && all[c].key < all[c - 1].key) outOfOrder.append(all[c].key);
     }
     QCOMPARE(keys.size(), categories);
     QCOMPARE(outOfOrder, outOfKeyOrder);
@@ -115,11 +104,11 @@ void TstGroupedTree::groups()
 
 // The categories whose items are not simply those of the key's sub-group in
 // ascending number.
-void TstGroupedTree::everyCaption_data()
-{
+void TstGroupedTree::everyCaption_data() {
     QTest::addColumn<TreeGroup>("group");
     // Key and caption of each category, in the order of addition.
     QTest::addColumn<QStringList>("categories");
+    // clang-format off
     QTest::newRow("weapons") << TreeGroup::Weapons << QStringList{
             "w000 Daggers", "w001 Swords", "w002 Axes", "w003 Axes (2 Handed)", "w004 Flails", "w005 Maces",
             "w006 Hammers", "w007 Staffs", "w008 Halberds", "w009 Spears", "w010 Bos", "w011 Bows", "w012 Crossbows",
@@ -145,10 +134,10 @@ void TstGroupedTree::everyCaption_data()
             "i078 Crosses", "i079 Necklace", "i080 Medallions", "i082 Pendants", "i084 Idols", "i098 Special",
             "i099 Foods", "i107 Accessories", "i111 Miscellaneous", "i115 Coins", "i116 Stones", "i118 Special",
             "i124 Maps", "i127 Special (?)", "i119 * ASTRAL DOMINAE *"};
+    // clang-format on
 }
 
-void TstGroupedTree::everyCaption()
-{
+void TstGroupedTree::everyCaption() {
     QFETCH(TreeGroup, group);
     QFETCH(QStringList, categories);
     QStringList built;
@@ -160,14 +149,11 @@ void TstGroupedTree::everyCaption()
 // Each category holds items of the sub-group its key names, but for the few
 // items the tree places elsewhere on purpose: an item moved to another
 // category, or one lost from its own, shows here.
-void TstGroupedTree::itemsOfTheirKeysSubGroup()
-{
+void TstGroupedTree::itemsOfTheirKeysSubGroup() {
     // Category, item and the item's own sub-group.
     const QStringList elsewhere = {
-        "w104 470 (088)", "w114 266 (113)",
-        "a092 158 (093)", "a092 159 (094)", "a092 161 (095)",
-        "m030 310 (080)", "m030 311 (080)", "m030 312 (080)",
-        "i118 511 (119)",
+        "w104 470 (088)", "w114 266 (113)", "a092 158 (093)", "a092 159 (094)", "a092 161 (095)",
+        "m030 310 (080)", "m030 311 (080)", "m030 312 (080)", "i118 511 (119)",
     };
     QStringList found;
     for (TreeGroup group : AllGroups) {
@@ -176,22 +162,20 @@ void TstGroupedTree::itemsOfTheirKeysSubGroup()
             for (int n : category.items) {
                 const int subGroup = ItemSubGroup(ItemTable[n]);
                 if (subGroup != digits)
-                    found << QStringLiteral("%1 %2 (%3)")
-                                 .arg(category.key)
-                                 .arg(n)
-                                 .arg(subGroup, 3, 10, QLatin1Char('0'));
+                    found
+                        << QStringLiteral("%1 %2 (%3)").arg(category.key).arg(n).arg(subGroup, 3, 10, QLatin1Char('0'));
             }
         }
     }
     QCOMPARE(found, elsewhere);
 }
 
-void TstGroupedTree::categoriesWithTheirOwnOrder_data()
-{
+void TstGroupedTree::categoriesWithTheirOwnOrder_data() {
     QTest::addColumn<TreeGroup>("group");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QList<int>>("items");
+    // clang-format off
     QTest::newRow("w104") << TreeGroup::Weapons << "w104" << "Special" << QList<int>{259, 470};
     QTest::newRow("w114") << TreeGroup::Weapons << "w114" << "Fire Arms" << QList<int>{266, 264, 265};
     QTest::newRow("a038") << TreeGroup::Armour << "a038" << "Shields" << QList<int>{141, 150, 181, 443};
@@ -206,10 +190,10 @@ void TstGroupedTree::categoriesWithTheirOwnOrder_data()
     QTest::newRow("i127") << TreeGroup::Items << "i127" << "Special (?)"
                           << QList<int>{247, 248, 441, 442, 457, 459, 460, 468, 482, 484, 486, 493, 494, 495, 496,
                                         537, 542, 564, 566, 567};
+    // clang-format on
 }
 
-void TstGroupedTree::categoriesWithTheirOwnOrder()
-{
+void TstGroupedTree::categoriesWithTheirOwnOrder() {
     QFETCH(TreeGroup, group);
     QFETCH(QString, key);
     QFETCH(QString, caption);
@@ -220,8 +204,7 @@ void TstGroupedTree::categoriesWithTheirOwnOrder()
     QCOMPARE(category->items, items);
 }
 
-void TstGroupedTree::leavesAscendOutsideTheListedCategories()
-{
+void TstGroupedTree::leavesAscendOutsideTheListedCategories() {
     const QSet<QString> ownOrder = {QStringLiteral("w114"), QStringLiteral("a092"), QStringLiteral("m030")};
     for (TreeGroup group : AllGroups) {
         for (const GroupedCategory& category : GroupCategories(group)) {
@@ -235,11 +218,11 @@ void TstGroupedTree::leavesAscendOutsideTheListedCategories()
     }
 }
 
-void TstGroupedTree::repeatedCaptionsStaySeparateCategories_data()
-{
+void TstGroupedTree::repeatedCaptionsStaySeparateCategories_data() {
     QTest::addColumn<TreeGroup>("group");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("keys");
+    // clang-format off
     QTest::newRow("Potions") << TreeGroup::Weapons << "Potions" << QStringList{"w100", "w101", "w102", "w103"};
     QTest::newRow("weapons Special") << TreeGroup::Weapons << "Special" << QStringList{"w104", "w108"};
     QTest::newRow("Instruments") << TreeGroup::Weapons << "Instruments"
@@ -247,10 +230,10 @@ void TstGroupedTree::repeatedCaptionsStaySeparateCategories_data()
     QTest::newRow("Shields") << TreeGroup::Armour << "Shields" << QStringList{"a024", "a038"};
     QTest::newRow("Caps") << TreeGroup::Armour << "Caps" << QStringList{"a039", "a064"};
     QTest::newRow("items Special") << TreeGroup::Items << "Special" << QStringList{"i036", "i098", "i118"};
+    // clang-format on
 }
 
-void TstGroupedTree::repeatedCaptionsStaySeparateCategories()
-{
+void TstGroupedTree::repeatedCaptionsStaySeparateCategories() {
     QFETCH(TreeGroup, group);
     QFETCH(QString, caption);
     QFETCH(QStringList, keys);
@@ -258,19 +241,17 @@ void TstGroupedTree::repeatedCaptionsStaySeparateCategories()
     QSet<int> items;
     int leaves = 0;
     for (const GroupedCategory& category : GroupCategories(group)) {
-        if (category.caption != caption)
-            continue;
+        if (category.caption != caption) continue;
         found.append(category.key);
         items += asSet(category.items);
         leaves += category.items.size();
     }
     QCOMPARE(found, keys);
-    QCOMPARE(items.size(), leaves);   // no item in two of them
+    QCOMPARE(items.size(), leaves);  // no item in two of them
 }
 
 // What each group holds, told by the items' groups and sub-groups.
-void TstGroupedTree::groupsHoldTheItemsOfTheirKind()
-{
+void TstGroupedTree::groupsHoldTheItemsOfTheirKind() {
     const auto group = [](int n) { return ItemGroup(ItemTable[n]); };
     const auto subGroup = [](int n) { return ItemSubGroup(ItemTable[n]); };
 
@@ -279,8 +260,7 @@ void TstGroupedTree::groupsHoldTheItemsOfTheirKind()
     QCOMPARE(weaponGroups.size(), 140);
     QVERIFY(weapons.contains(weaponGroups));
     QMap<int, int> othersByGroup;
-    for (int n : weapons - weaponGroups)
-        ++othersByGroup[group(n)];
+    for (int n : weapons - weaponGroups) ++othersByGroup[group(n)];
     QCOMPARE(othersByGroup, (QMap<int, int>{{12, 14}, {14, 18}, {15, 5}}));
 
     const QSet<int> armour = asSet(groupItems(TreeGroup::Armour));
@@ -291,9 +271,7 @@ void TstGroupedTree::groupsHoldTheItemsOfTheirKind()
     QCOMPARE(armour, expectedArmour);
 
     const QSet<int> magic = asSet(groupItems(TreeGroup::MagicalArmour));
-    QSet<int> expectedMagic = namedWhere([&](int n) {
-        return QSet<int>{30, 31, 50, 109, 80}.contains(subGroup(n));
-    });
+    QSet<int> expectedMagic = namedWhere([&](int n) { return QSet<int>{30, 31, 50, 109, 80}.contains(subGroup(n)); });
     expectedMagic.remove(561);
     QCOMPARE(magic, expectedMagic);
     QCOMPARE(namedWhere([&](int n) { return magic.contains(n) && group(n) != 5; }), QSet<int>{458});
@@ -308,17 +286,14 @@ void TstGroupedTree::groupsHoldTheItemsOfTheirKind()
     QCOMPARE(leaves, 567);
     QCOMPARE(all, namedWhere([](int) { return true; }));
     QCOMPARE(asSet(groupItems(TreeGroup::Items)), all - weapons - armour - magic);
-    for (int blank : {417, 418, 434})
-        QVERIFY(!all.contains(blank));
+    for (int blank : {417, 418, 434}) QVERIFY(!all.contains(blank));
 }
 
-void TstGroupedTree::itemsGroupSplitBetweenItsTwoSteps()
-{
+void TstGroupedTree::itemsGroupSplitBetweenItsTwoSteps() {
     const QList<GroupedCategory>& all = GroupCategories(TreeGroup::Items);
     int first = 0;
     int second = 0;
-    for (int c = 0; c < all.size(); ++c)
-        (c < ItemsFirstStepCategories ? first : second) += all[c].items.size();
+    for (int c = 0; c < all.size(); ++c) (c < ItemsFirstStepCategories ? first : second) += all[c].items.size();
     QCOMPARE(first, 204);
     QCOMPARE(second, 21);
     QCOMPARE(all[ItemsFirstStepCategories].key, QString("i127"));

@@ -13,8 +13,8 @@
 #include "support/scripted_answers.h"
 
 namespace {
-constexpr int Dagger = 1;   // ItemGroup 0, ItemSubGroup 0
-constexpr int Musket = 264;   // ItemGroup 3, ItemSubGroup 114
+constexpr int Dagger = 1;    // ItemGroup 0, ItemSubGroup 0
+constexpr int Musket = 264;  // ItemGroup 3, ItemSubGroup 114
 const QString MusketKey = QStringLiteral("008001060000003114000164000000000000");
 
 // A record everybody may use, with nothing to describe but its value.
@@ -25,7 +25,7 @@ ItemRecordBytes usableRecord() {
 }
 
 void showDagger(Qor_item* editor) {
-    actions::chooseOption(editor, 1, 1);   // "&Close Range "
+    actions::chooseOption(editor, 1, 1);  // "&Close Range "
     actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
 }
 }  // namespace
@@ -65,13 +65,13 @@ void TstItemEditorFrame::workedExampleFillsTheLabel() {
     QVERIFY(editor->ItemFrame()->isVisible());
     QCOMPARE(editor->ItemFrame()->title(), QString("Item Information"));
     QCOMPARE(editor->ItemLabel()->text(), QString("Close Range Weapon\n"
-                                                "Value: 250\n"
-                                                "Damage: 1 - 4\n"
-                                                "Resists: Fire 30 %\n"
-                                                "Spl. Attack: Poison 25%\n"
-                                                "Armor Class: -2\n"
-                                                "Mode of Attack: Swing\n"
-                                                "Mode of Attack: Thrust/Shoot\n"));
+                                                  "Value: 250\n"
+                                                  "Damage: 1 - 4\n"
+                                                  "Resists: Fire 30 %\n"
+                                                  "Spl. Attack: Poison 25%\n"
+                                                  "Armor Class: -2\n"
+                                                  "Mode of Attack: Swing\n"
+                                                  "Mode of Attack: Thrust/Shoot\n"));
     // In front of the list it was picked from.
     QWidget* top = editor->childAt(editor->ItemFrame()->geometry().center());
     QVERIFY(top == editor->ItemFrame() || editor->ItemFrame()->isAncestorOf(top));
@@ -123,7 +123,8 @@ void TstItemEditorFrame::marksFollowTheRecordAndTheMember() {
 void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
     EditorWorld world;
     world.scenario.setRecord(Musket, usableRecord().set(22, 1200, 3).bytes());
-    for (const qor::RecordField& f : {qor::record::Race, qor::record::Gender, qor::record::Profession}) world.setField(f, 0);
+    for (const qor::RecordField& f : {qor::record::Race, qor::record::Gender, qor::record::Profession})
+        world.setField(f, 0);
     world.install();
     qor::SortAlphabetically = true;
     Qor_item* editor = world.openEditor();
@@ -137,8 +138,8 @@ void TstItemEditorFrame::treeLeafShowsItsOwnKind() {
 
 void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
     EditorWorld world;
-    world.addSavedGamePicture(0, Qt::red, QSize(40, 30));   // DAGGER's picture
-    world.addBrokenPicture(114);                              // MUSKET's
+    world.addSavedGamePicture(0, Qt::red, QSize(40, 30));  // DAGGER's picture
+    world.addBrokenPicture(114);                           // MUSKET's
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
@@ -146,7 +147,7 @@ void TstItemEditorFrame::picturesShowWhenTheyAreBitmaps() {
     QCOMPARE(editor->ItemPicture()->size(), QSize(40, 30));
     // A file that is no picture: no picture, no message, the rest shown.
     ScriptedAnswers boxes;
-    actions::chooseOption(editor, 1, 3);   // "&Firearms && Accessories"
+    actions::chooseOption(editor, 1, 3);  // "&Firearms && Accessories"
     actions::clickEntry(editor, actions::rowOfItem(editor, Musket));
     QVERIFY(editor->ItemFrame()->isVisible());
     QVERIFY(!editor->ItemPicture()->isVisible());
@@ -179,10 +180,10 @@ void TstItemEditorFrame::slotIconsComeFromThePictureFiles() {
     EditorWorld world;
     world.setSlot(0, Dagger, 0);
     world.setSlot(1, Musket, 114);
-    world.setSlot(2, Dagger, 77);   // the slot's own picture byte counts
+    world.setSlot(2, Dagger, 77);  // the slot's own picture byte counts
     world.addSavedGamePicture(0, Qt::blue);
     world.addBrokenPicture(114);
-    ScriptedAnswers boxes;   // neither file gives a message
+    ScriptedAnswers boxes;  // neither file gives a message
     world.install();
     Qor_item* editor = world.openEditor();
     QVERIFY(!editor->ItemIcon(0)->pixmap().isNull());
@@ -239,7 +240,7 @@ void TstItemEditorFrame::movesInThePickerHideFromADistanceOf100() {
     QVERIFY(editor->ItemFrame()->isVisible());
     actions::moveMouse(control, QPoint(12, pressY + distance));
     QCOMPARE(editor->ItemFrame()->isVisible(), shown);
-    actions::moveMouse(control, QPoint(12, pressY));   // back: not shown again
+    actions::moveMouse(control, QPoint(12, pressY));  // back: not shown again
     QCOMPARE(editor->ItemFrame()->isVisible(), shown);
 }
 
@@ -266,7 +267,7 @@ void TstItemEditorFrame::movesOverIconsAndTheFormHide() {
     Qor_item* editor = world.openEditor();
     showDagger(editor);
     QVERIFY(editor->ItemFrame()->isVisible());
-    const QPoint surface(395, 300);   // between the picker and the slot icons
+    const QPoint surface(395, 300);  // between the picker and the slot icons
     QCOMPARE(editor->childAt(surface), nullptr);
     if (over == "icon") actions::moveMouse(editor->ItemIcon(6), QPoint(4, 4));
     if (over == "form") actions::moveMouse(editor, surface);
@@ -289,7 +290,7 @@ void TstItemEditorFrame::clickOnTheShownEntryAgainShowsItAgain() {
     world.install();
     Qor_item* editor = world.openEditor();
     showDagger(editor);
-    actions::moveMouse(editor, QPoint(395, 300));   // the form's surface
+    actions::moveMouse(editor, QPoint(395, 300));  // the form's surface
     QVERIFY(!editor->ItemFrame()->isVisible());
     actions::clickEntry(editor, actions::rowOfItem(editor, Dagger));
     QVERIFY(editor->ItemFrame()->isVisible());
@@ -335,13 +336,16 @@ void TstItemEditorFrame::longDescriptionIsReadable() {
     const QRect picker = editor->ItemList()->geometry();
     QVERIFY2(frame.top() >= picker.top() && frame.bottom() <= picker.bottom(),
              qPrintable(QStringLiteral("frame %1 to %2, picker %3 to %4")
-                            .arg(frame.top()).arg(frame.bottom()).arg(picker.top()).arg(picker.bottom())));
+                            .arg(frame.top())
+                            .arg(frame.bottom())
+                            .arg(picker.top())
+                            .arg(picker.bottom())));
     QCOMPARE(frame.right(), picker.right());
-    if (!scrolls) QVERIFY(frame.height() > 350);   // taller than its design size
+    if (!scrolls) QVERIFY(frame.height() > 350);  // taller than its design size
 
     // The label is as tall as its text, and what the box does not show can
     // be scrolled to.
-    QCoreApplication::processEvents();   // the box lays out its scroll bar
+    QCoreApplication::processEvents();  // the box lays out its scroll bar
     QScrollArea* area = editor->ItemFrame()->findChild<QScrollArea*>();
     QVERIFY(area && area->widget() == editor->ItemLabel());
     QLabel* label = editor->ItemLabel();
@@ -372,8 +376,7 @@ void TstItemEditorFrame::captionStandsInFromTheEdge() {
     // And it is drawn there: the frame's first columns hold no text.
     QImage shot = frame->grab().toImage();
     const QColor background = shot.pixelColor(2, caption.center().y());
-    for (int x = 0; x < margin; ++x)
-        QCOMPARE(shot.pixelColor(x, caption.center().y()), background);
+    for (int x = 0; x < margin; ++x) QCOMPARE(shot.pixelColor(x, caption.center().y()), background);
 }
 
 void TstItemEditorFrame::missingDatabaseWarnsOnceAndShowsNothing_data() {

@@ -50,7 +50,7 @@ QStringList childKeys(const QTreeWidgetItem* node) {
 
 // An item editor that is not loaded: its tree holds the root alone.
 struct RootOnly {
-    EditorWorld world;   // the item table and a clean run
+    EditorWorld world;  // the item table and a clean run
     Qor_item editor;
     RootOnly() { editor.ItemList()->add(qor::RootNodeKey(), qor::RootNodeText()); }
     TreeView& tree() { return *editor.ItemList(); }
@@ -202,7 +202,7 @@ void TstItemEditorGroupedTrees::onTheEditorsTreeAsLoaded_data() {
     QTest::addColumn<int>("builder");
     QTest::addColumn<bool>("allBranchesOpened");
     QTest::addColumn<int>("added");
-    QTest::addColumn<int>("refusedItem");   // 0: none refused
+    QTest::addColumn<int>("refusedItem");  // 0: none refused
     // The first leaf of every alphabetical branch is there from the load on:
     // among them items 1, 303 and 514.
     QTest::newRow("weapons") << 0 << false << 2 << 1;
@@ -275,7 +275,8 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
     actions::doubleClickNode(editor, dagger);
     QCOMPARE(editor->SlotTag(3), dagger);
     QTest::mouseClick(editor->Done(), Qt::LeftButton);
-    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(3, qor::record::slot::ItemNumber)), QByteArray("\x01\x00", 2));
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(3, qor::record::slot::ItemNumber)),
+             QByteArray("\x01\x00", 2));
 }
 
 // "A" is the one group or category key below "G", so the double-click lets
@@ -285,7 +286,7 @@ void TstItemEditorGroupedTrees::editorGoesOnAfterARefusal() {
 void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone() {
     EditorWorld world;
     world.setSlot(2, 5, 1);
-    world.setFieldByte(qor::record::EquipTable, 0, 2);   // slot 2 is equipped
+    world.setFieldByte(qor::record::EquipTable, 0, 2);  // slot 2 is equipped
     world.addSavedGamePicture(1, Qt::red);
     world.addSavedGamePicture(0, Qt::blue);
     world.install();
@@ -298,7 +299,7 @@ void TstItemEditorGroupedTrees::doubleClickOnArmourGroupNodeWritesNothingOnDone(
     QVERIFY(!editor->ItemIcon(2)->pixmap().isNull());
 
     actions::clickSlotName(editor, 2);
-    actions::doubleClickNode(editor, "a024");   // a category: nothing
+    actions::doubleClickNode(editor, "a024");  // a category: nothing
     QCOMPARE(editor->SlotTag(2), QString("5"));
     actions::doubleClickNode(editor, "A");
     QCOMPARE(editor->SlotTag(2), QString("A"));

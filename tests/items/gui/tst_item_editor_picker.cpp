@@ -49,8 +49,7 @@ void (Qor_item::*const LeafBuilders[])() = {
     &Qor_item::BuildLeaf_A6,  &Qor_item::BuildLeaf_A7,  &Qor_item::BuildLeaf_A8,  &Qor_item::BuildLeaf_A9,
     &Qor_item::BuildLeaf_A10, &Qor_item::BuildLeaf_A11, &Qor_item::BuildLeaf_A12, &Qor_item::BuildLeaf_A13,
 };
-const QStringList BranchKeys = {"a00", "a01", "a02", "a03", "a04", "a05",
-                                "a06", "a07", "a08", "a09", "a010", "a011"};
+const QStringList BranchKeys = {"a00", "a01", "a02", "a03", "a04", "a05", "a06", "a07", "a08", "a09", "a010", "a011"};
 const QList<int> LeavesPerBranch = {14, 31, 74, 55, 54, 39, 40, 58, 47, 41, 64, 50};
 }  // namespace
 
@@ -162,7 +161,7 @@ void TstItemEditorPicker::changingTabReturnsToItsFirstOption() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
-    actions::chooseOption(editor, 1, 5);   // "&Thrown"
+    actions::chooseOption(editor, 1, 5);  // "&Thrown"
     QCOMPARE(editor->ItemListBox()->listCount(), 11);
     actions::clickTab(editor, 2);
     QVERIFY(editor->fr_Armor()->isVisible());
@@ -183,13 +182,13 @@ void TstItemEditorPicker::accessKeysChooseOptions() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
-    QTest::keyClick(editor, Qt::Key_T, Qt::AltModifier);   // "&Thrown"
+    QTest::keyClick(editor, Qt::Key_T, Qt::AltModifier);  // "&Thrown"
     QVERIFY(editor->Weapons(5)->isChecked());
     QCOMPARE(editor->ItemListBox()->listCount(), 11);
-    QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);   // "&Ranged Attack"
+    QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);  // "&Ranged Attack"
     QCOMPARE(editor->ItemListBox()->listCount(), 25);
     // The options of hidden tabs take no keys.
-    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);   // "&Lower"
+    QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);  // "&Lower"
     QCOMPARE(editor->ItemListBox()->listCount(), 25);
 }
 
@@ -221,7 +220,7 @@ void TstItemEditorPicker::shortTextsOf216And217AreTheCaption() {
     EditorWorld world;
     world.install();
     Qor_item* editor = world.openEditor();
-    actions::chooseOption(editor, 3, 10);   // "&Special Items"
+    actions::chooseOption(editor, 3, 10);  // "&Special Items"
     const int row = actions::rowOfItem(editor, 217);
     QVERIFY(row >= 0);
     actions::doubleClickEntry(editor, row);
@@ -251,7 +250,7 @@ void TstItemEditorPicker::alphabeticalViewShowsOnlyTheTree() {
 void TstItemEditorPicker::treeOpensWithBranchesAndFirstLeaves() {
     EditorWorld world;
     world.install();
-    Qor_item* editor = world.openEditor();   // the grouped view: the tree is there all the same
+    Qor_item* editor = world.openEditor();  // the grouped view: the tree is there all the same
     platform::TreeView* tree = editor->ItemList();
     QCOMPARE(tree->nodeCount(), 25);
     QCOMPARE(platform::TreeView::nodeKey(tree->nodeAtIndex(1)), QString("R"));
@@ -288,7 +287,7 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
     platform::TreeView* tree = editor->ItemList();
 
     actions::collapseNode(editor, "R");
-    actions::expandNode(editor, "R");   // the root has no builder
+    actions::expandNode(editor, "R");  // the root has no builder
     QCOMPARE(tree->nodeCount(), 25);
 
     int expected = 25;
@@ -307,8 +306,7 @@ void TstItemEditorPicker::branchesFillOnFirstExpansionOnly() {
         QTreeWidgetItem* branch = tree->node(BranchKeys[b]);
         const QList<qor::TreeLeaf> leaves = qor::BranchLeaves(b);
         QCOMPARE(branch->childCount(), leaves.size());
-        for (int i = 0; i < leaves.size(); ++i)
-            QCOMPARE(platform::TreeView::nodeKey(branch->child(i)), leaves[i].key);
+        for (int i = 0; i < leaves.size(); ++i) QCOMPARE(platform::TreeView::nodeKey(branch->child(i)), leaves[i].key);
     }
     QVERIFY(editor->BranchPending(1));
 }
@@ -321,7 +319,7 @@ void TstItemEditorPicker::expandingANodeWithoutBuilderAddsNothing() {
     // A leaf (Node.Index 18) given an expander: outside the branches' flags.
     QTreeWidgetItem* leaf = editor->ItemList()->node("001000010000000000000132000000000000");
     editor->ItemList()->setShowsExpander(leaf, true);
-    editor->ItemList()->ensureVisible(leaf);   // opens and fills its branch
+    editor->ItemList()->ensureVisible(leaf);  // opens and fills its branch
     const int nodes = editor->ItemList()->nodeCount();
     actions::expandNode(editor, "001000010000000000000132000000000000");
     QVERIFY(leaf->isExpanded());
@@ -426,7 +424,7 @@ void TstItemEditorPicker::namedFillersAddTheirCategory_data() {
 void TstItemEditorPicker::namedFillersAddTheirCategory() {
     QFETCH(int, filler);
     const NamedFiller& named = NamedFillers[filler];
-    EditorWorld world;   // the item table
+    EditorWorld world;  // the item table
     Qor_item editor;
     editor.ItemListBox()->addItem(QStringLiteral("ALREADY THERE"));
     (editor.*named.run)();

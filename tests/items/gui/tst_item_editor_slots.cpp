@@ -77,7 +77,7 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
     QVERIFY(chooser);
     QTest::mouseClick(static_cast<Qor_choose_char*>(chooser.data())->SelectArea[3], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(chooser.isNull());   // the editor's load unloaded it
+    QVERIFY(chooser.isNull());  // the editor's load unloaded it
     QPointer<Qor_item> editor = openForm<Qor_item>();
     QVERIFY(editor);
     QVERIFY(editor->windowTitle().startsWith("Quorlin - Editing: "));
@@ -99,7 +99,7 @@ void TstItemEditorSlots::opensFromTheChooserAndReturnsToIt() {
 
 void TstItemEditorSlots::selectsFirstEmptySlotAtLoad_data() {
     QTest::addColumn<QList<int>>("emptySlots");
-    QTest::addColumn<QList<int>>("strangeSlots");   // hold 600
+    QTest::addColumn<QList<int>>("strangeSlots");  // hold 600
     QTest::addColumn<int>("selected");
     QTest::newRow("all twenty full: slot 0") << QList<int>{} << QList<int>{} << 0;
     QTest::newRow("slot 4 first empty") << QList<int>{4, 9} << QList<int>{} << 4;
@@ -129,8 +129,8 @@ void TstItemEditorSlots::selectsFirstEmptySlotAtLoad() {
 void TstItemEditorSlots::captionsComeFromTheTableWithAmpersandsDoubled() {
     EditorWorld world;
     world.setSlot(0, 1);
-    world.setSlot(1, 176);   // HELM & COIF
-    world.setSlot(2, 417);   // a blank name
+    world.setSlot(1, 176);  // HELM & COIF
+    world.setSlot(2, 417);  // a blank name
     world.install();
     Qor_item* editor = world.openEditor();
     QCOMPARE(editor->ItemText(0)->text(), padded("DAGGER"));
@@ -186,21 +186,23 @@ void TstItemEditorSlots::placingWritesDigitsWithTheQuantitySetting() {
     Qor_item* editor = world.openEditor();
     actions::clickSlotName(editor, 2);
     QCOMPARE(editor->SelectedSlot(), 2);
-    actions::chooseOption(editor, 1, 5);   // "&Thrown"
+    actions::chooseOption(editor, 1, 5);  // "&Thrown"
     const int row = actions::rowOfItem(editor, 27);
     QVERIFY(row >= 0);
     actions::doubleClickEntry(editor, row);
     QCOMPARE(editor->SlotTag(2), BiteDaggerDigits);
     QCOMPARE(editor->ItemText(2)->text(), padded("BITE DAGGER"));
-    QCOMPARE(qor::SavedGameImage, before);   // nothing before Done
+    QCOMPARE(qor::SavedGameImage, before);  // nothing before Done
 
     QTest::mouseClick(editor->Done(), Qt::LeftButton);
     // Slot 2 is the twelve bytes at record offset 88.
     QCOMPARE(world.recordBytes(record::InventorySlot(2)), bytes({27, 0, 10, 0, 2, 0, byte6, 132, 0, 0, 0, 0}));
-    QCOMPARE(qor::SavedGameImage.mid(world.game.indexOf(EditorWorld::Member, 88), 12), world.recordBytes(record::InventorySlot(2)));
+    QCOMPARE(qor::SavedGameImage.mid(world.game.indexOf(EditorWorld::Member, 88), 12),
+             world.recordBytes(record::InventorySlot(2)));
     // Nothing else moved.
     QByteArray expected = before;
-    expected.replace(world.imageIndex(record::InventorySlot(2)), record::ItemSlotSize, world.recordBytes(record::InventorySlot(2)));
+    expected.replace(world.imageIndex(record::InventorySlot(2)), record::ItemSlotSize,
+                     world.recordBytes(record::InventorySlot(2)));
     QCOMPARE(qor::SavedGameImage, expected);
 }
 
@@ -301,7 +303,7 @@ void TstItemEditorSlots::tabReachesOnlyTheSelectedSlot() {
     editor->Done()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(editor->Done(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), editor->Item(1));
-    QTest::keyClick(editor->Item(1), Qt::Key_Down);   // the arrows move the selection
+    QTest::keyClick(editor->Item(1), Qt::Key_Down);  // the arrows move the selection
     QCOMPARE(editor->SelectedSlot(), 2);
     QTest::keyClick(editor->Item(2), Qt::Key_Tab);
     QCOMPARE(editor->SelectedSlot(), 2);
@@ -333,7 +335,8 @@ void TstItemEditorSlots::setCoordsFollowsTheInnerHeight() {
     QTRY_COMPARE(editor->height(), height);
     QCOMPARE(editor->ItemList()->height(), tree);
     QCOMPARE(editor->ItemListBox()->height(), list);
-    for (QPushButton* b : {editor->Help(), editor->Cancel(), editor->Settings(), editor->Done()}) QCOMPARE(b->y(), buttons);
+    for (QPushButton* b : {editor->Help(), editor->Cancel(), editor->Settings(), editor->Done()})
+        QCOMPARE(b->y(), buttons);
     for (int i : {0, 7, 19}) {
         const QRect icon = editor->ItemIcon(i)->geometry();
         QCOMPARE(icon, QRect(400, 5 + i * side + 1, side, side));
@@ -433,11 +436,13 @@ void TstItemEditorSlots::helpExplainsTheTwoSteps() {
 void TstItemEditorSlots::addAmpersandDoublesOnlyTheFirst_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("none") << "DAGGER" << "DAGGER";
     QTest::newRow("one") << "POWDER & SHOT" << "POWDER && SHOT";
     QTest::newRow("first only") << "A & B & C" << "A && B & C";
     QTest::newRow("at the end") << "X&" << "X&&";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TstItemEditorSlots::addAmpersandDoublesOnlyTheFirst() {

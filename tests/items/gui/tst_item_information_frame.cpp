@@ -21,7 +21,7 @@ namespace {
 constexpr int PickerBottom = layout::PickerTop + layout::TreeHeight - 1;
 
 struct Frame {
-    EditorWorld world;   // the picture files
+    EditorWorld world;  // the picture files
     QWidget window;
     qor::ItemInformationFrame* frame = nullptr;
     bool shown = false;
@@ -87,7 +87,7 @@ void TstItemInformationFrame::showsTheItemInFront() {
     QFETCH(bool, cursed);
     Frame f;
     QVERIFY(f.shown);
-    auto* under = new QWidget(&f.window);   // the picker's list, say
+    auto* under = new QWidget(&f.window);  // the picker's list, say
     under->setGeometry(layout::PickerLeft, layout::ListTop, layout::PickerWidth, layout::ListHeight);
     under->show();
     f.frame->showItem(information(3, picture, unusable, cursed), PickerBottom);
@@ -122,7 +122,7 @@ void TstItemInformationFrame::staysWithinThePicker() {
     Frame f;
     QVERIFY(f.shown);
     f.frame->showItem(information(lines, false, false, false), roomBottom);
-    QCoreApplication::processEvents();   // the box lays out its scroll bar
+    QCoreApplication::processEvents();  // the box lays out its scroll bar
     const QRect frame = f.frame->frame()->geometry();
     QVERIFY(frame.top() >= layout::PickerTop);
     QVERIFY(frame.bottom() <= roomBottom);

@@ -23,7 +23,7 @@ using qor::CategoryTab;
 
 namespace {
 const QString Dagger = QStringLiteral("001000010000000000000132000000000000");
-const QString Musket = QStringLiteral("008001060000003114000164000000000000");   // group 3, picture 114
+const QString Musket = QStringLiteral("008001060000003114000164000000000000");  // group 3, picture 114
 
 // The picker on a plain window, its tree as the item editor's Load leaves it.
 struct Picker {
@@ -139,7 +139,8 @@ void TstItemPicker::optionsFillTheListWithTheirFillers() {
     QCOMPARE(refilling.count(), 1);
     QVERIFY(p.picker->option(CategoryTab(tab), index)->isChecked());
     QMultiMap<int, QString> listed;
-    for (int row = 0; row < p.list()->listCount(); ++row) listed.insert(p.list()->itemData(row), p.list()->listText(row));
+    for (int row = 0; row < p.list()->listCount(); ++row)
+        listed.insert(p.list()->itemData(row), p.list()->listText(row));
     QMultiMap<int, QString> expected;
     for (const qor::CategoryEntry& e : qor::CategoryOptionEntries(CategoryTab(tab), index))
         expected.insert(e.itemNumber, e.text);
@@ -199,7 +200,7 @@ void TstItemPicker::clicksAndPressesPointAtItems() {
     Picker p(false);
     QVERIFY(p.shown);
     QSignalSpy pointed(p.picker, &qor::ItemPicker::itemPointed);
-    p.clickOption(CategoryTab::Weapons, 3);   // "&Firearms && Accessories"
+    p.clickOption(CategoryTab::Weapons, 3);  // "&Firearms && Accessories"
     QTest::mouseClick(p.list()->viewport(), Qt::LeftButton, {}, p.entryPoint(p.rowOfItem(264)));
     QCOMPARE(pointed.count(), 1);
     QCOMPARE(pointed.takeFirst(), (QList<QVariant>{3, 114, 264}));
@@ -211,7 +212,7 @@ void TstItemPicker::clicksAndPressesPointAtItems() {
         QCOMPARE(platform::TreeView::nodeKey(p.tree()->selectedNode()), key);
     }
     QCOMPARE(pointed.count(), 0);
-    p.tree()->node(QStringLiteral("a07"))->setExpanded(true);   // L and M
+    p.tree()->node(QStringLiteral("a07"))->setExpanded(true);  // L and M
     QTest::mouseClick(p.tree()->viewport(), Qt::LeftButton, {}, p.nodePoint(Musket));
     QCOMPARE(pointed.count(), 1);
     QCOMPARE(pointed.takeFirst(), (QList<QVariant>{3, 114, 264}));
@@ -222,15 +223,15 @@ void TstItemPicker::doubleClicksChooseItems() {
     QVERIFY(p.shown);
     QSignalSpy chosen(p.picker, &qor::ItemPicker::itemChosen);
     p.clickTab(3);
-    p.clickOption(CategoryTab::TabItems, 10);   // "&Special Items"
+    p.clickOption(CategoryTab::TabItems, 10);  // "&Special Items"
     QVERIFY(p.rowOfItem(217) >= 0);
     const QPoint entry = p.entryPoint(p.rowOfItem(217));
     QTest::mouseClick(p.list()->viewport(), Qt::LeftButton, {}, entry);
     QTest::mouseDClick(p.list()->viewport(), Qt::LeftButton, {}, entry);
     QCOMPARE(chosen.count(), 1);
     // The list's own shorter text, and the table's digits.
-    QCOMPARE(chosen.takeFirst(),
-             (QList<QVariant>{QStringLiteral("JADE PUZZLE CUBE").leftJustified(27), qor::ItemDigits(qor::ItemTable[217])}));
+    QCOMPARE(chosen.takeFirst(), (QList<QVariant>{QStringLiteral("JADE PUZZLE CUBE").leftJustified(27),
+                                                  qor::ItemDigits(qor::ItemTable[217])}));
 
     p.picker->display(true);
     for (const QString& key : {QStringLiteral("R"), QStringLiteral("a04")}) {

@@ -16,8 +16,8 @@
 namespace layout = qor::item_editor_layout;
 
 namespace {
-const QString BiteDagger = QStringLiteral("027000010000002000100132000000000000");   // picture 0
-const QString Musket = QStringLiteral("008001060000003114000164000000000000");       // picture 114
+const QString BiteDagger = QStringLiteral("027000010000002000100132000000000000");  // picture 0
+const QString Musket = QStringLiteral("008001060000003114000164000000000000");      // picture 114
 
 // The rows on a plain window as the item editor lays them out, shown and
 // active; the world gives the picture files and a clean run.
@@ -142,7 +142,7 @@ void TstItemSlotsPanel::picturesShowOnlyWhenTheyAreBitmaps() {
     QFETCH(bool, found);
     Rows r;
     QVERIFY(r.shown);
-    ScriptedAnswers none;   // no case gives a message
+    ScriptedAnswers none;  // no case gives a message
     r.panel->showItem(1, QStringLiteral("ANY"), 0);
     r.panel->showItem(1, QStringLiteral("ANY"), picture);
     QCOMPARE(!r.panel->icon(1)->pixmap().isNull(), shown);

@@ -14,33 +14,23 @@ using qor::CategoryTab;
 
 namespace {
 
-QSet<int> setOf(const QList<int>& numbers)
-{
-    return QSet<int>(numbers.begin(), numbers.end());
-}
+QSet<int> setOf(const QList<int>& numbers) { return QSet<int>(numbers.begin(), numbers.end()); }
 
-QSet<int> itemsOf(CategoryFiller f)
-{
-    return setOf(qor::CategoryFillerItems(f));
-}
+QSet<int> itemsOf(CategoryFiller f) { return setOf(qor::CategoryFillerItems(f)); }
 
 // Named entries of the table that satisfy a test on group and sub-group.
 template <typename Test>
-QSet<int> tableItems(Test test)
-{
+QSet<int> tableItems(Test test) {
     QSet<int> numbers;
     for (int n = 1; n <= qor::ItemCount; ++n) {
         const QString& e = qor::ItemTable[n];
-        if (qor::ItemName(e).trimmed().isEmpty())
-            continue;
-        if (test(qor::ItemGroup(e), qor::ItemSubGroup(e)))
-            numbers.insert(n);
+        if (qor::ItemName(e).trimmed().isEmpty()) continue;
+        if (test(qor::ItemGroup(e), qor::ItemSubGroup(e))) numbers.insert(n);
     }
     return numbers;
 }
 
-QSet<int> group(int g)
-{
+QSet<int> group(int g) {
     return tableItems([g](int group, int) { return group == g; });
 }
 
@@ -70,22 +60,21 @@ private Q_SLOTS:
     void tabCaptions();
 };
 
-void TestCategoryLists::initTestCase()
-{
+void TestCategoryLists::initTestCase() {
     qor::Load00Items();
     qor::load01Items();
     qor::load02Items();
 }
 
-void TestCategoryLists::options_data()
-{
+void TestCategoryLists::options_data() {
     QTest::addColumn<CategoryTab>("tab");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("filler");   // the one filler of a single option, empty for "All"
+    QTest::addColumn<QString>("filler");  // the one filler of a single option, empty for "All"
     QTest::addColumn<int>("entries");
 
     const CategoryTab W = CategoryTab::Weapons, A = CategoryTab::Armor, I = CategoryTab::TabItems;
+    // clang-format off
     QTest::newRow("all weapons") << W << 0 << "&All Weapons" << "" << 141;
     QTest::newRow("close range") << W << 1 << "&Close Range " << "WeaponClose" << 69;
     QTest::newRow("extended range") << W << 2 << "&Extended Range" << "WeaponExtend" << 28;
@@ -113,10 +102,10 @@ void TestCategoryLists::options_data()
     QTest::newRow("scrolls") << I << 8 << "S&crolls" << "ItemScroll" << 30;
     QTest::newRow("shrubbery") << I << 9 << "S&hrubbery" << "ItemShrubbery" << 12;
     QTest::newRow("special") << I << 10 << "&Special Items" << "ItemSpecial" << 64;
+    // clang-format on
 }
 
-void TestCategoryLists::options()
-{
+void TestCategoryLists::options() {
     QFETCH(CategoryTab, tab);
     QFETCH(int, index);
     QFETCH(QString, caption);
@@ -142,30 +131,26 @@ void TestCategoryLists::options()
     QVERIFY(!numbers.contains(504));
 }
 
-void TestCategoryLists::allOptionCallsEveryFillerOfItsArray()
-{
+void TestCategoryLists::allOptionCallsEveryFillerOfItsArray() {
     const QList<QPair<CategoryTab, QStringList>> arrays = {
-        {CategoryTab::Weapons,
-         {"WeaponClose", "WeaponExtend", "WeaponFirearm", "WeaponRanged", "WeaponThrown"}},
+        {CategoryTab::Weapons, {"WeaponClose", "WeaponExtend", "WeaponFirearm", "WeaponRanged", "WeaponThrown"}},
         {CategoryTab::Armor,
-         {"ArmorHelm", "ArmorUpper", "ArmorLower", "ArmorShield", "ArmorHands", "ArmorFeet",
-          "ArmorSamurai", "ArmorNinja", "ArmorMagic"}},
+         {"ArmorHelm", "ArmorUpper", "ArmorLower", "ArmorShield", "ArmorHands", "ArmorFeet", "ArmorSamurai",
+          "ArmorNinja", "ArmorMagic"}},
         {CategoryTab::TabItems,
-         {"ItemBook", "ItemInstrument", "ItemKey", "ItemMap", "ItemNote", "ItemPotion",
-          "ItemPowder", "ItemScroll", "ItemShrubbery", "ItemSpecial"}},
+         {"ItemBook", "ItemInstrument", "ItemKey", "ItemMap", "ItemNote", "ItemPotion", "ItemPowder", "ItemScroll",
+          "ItemShrubbery", "ItemSpecial"}},
     };
     for (const auto& [tab, names] : arrays) {
         const QList<qor::CategoryOption> options = qor::CategoryOptions(tab);
         QCOMPARE(options.size(), names.size() + 1);
         QStringList called;
-        for (CategoryFiller f : options.first().fillers)
-            called.append(qor::CategoryFillerName(f));
+        for (CategoryFiller f : options.first().fillers) called.append(qor::CategoryFillerName(f));
         QCOMPARE(called, names);
     }
 }
 
-void TestCategoryLists::fillersHoldDistinctItems()
-{
+void TestCategoryLists::fillersHoldDistinctItems() {
     QList<int> all;
     for (int f = 0; f < qor::CategoryFillerCount; ++f) {
         const QList<int> items = qor::CategoryFillerItems(static_cast<CategoryFiller>(f));
@@ -174,24 +159,19 @@ void TestCategoryLists::fillersHoldDistinctItems()
     }
     QCOMPARE(all.size(), 565);
     QCOMPARE(setOf(all).size(), 565);
-    for (int n : all)
-        QVERIFY2(n >= 1 && n <= 570, qPrintable(QString::number(n)));
+    for (int n : all) QVERIFY2(n >= 1 && n <= 570, qPrintable(QString::number(n)));
 }
 
-void TestCategoryLists::fiveItemsInNoList()
-{
+void TestCategoryLists::fiveItemsInNoList() {
     QSet<int> listed;
-    for (int f = 0; f < qor::CategoryFillerCount; ++f)
-        listed += itemsOf(static_cast<CategoryFiller>(f));
+    for (int f = 0; f < qor::CategoryFillerCount; ++f) listed += itemsOf(static_cast<CategoryFiller>(f));
     QSet<int> missing;
     for (int n = 1; n <= 570; ++n)
-        if (!listed.contains(n))
-            missing.insert(n);
+        if (!listed.contains(n)) missing.insert(n);
     QCOMPARE(missing, (QSet<int>{417, 418, 434, 479, 504}));
 }
 
-void TestCategoryLists::membershipFollowsTheTable_data()
-{
+void TestCategoryLists::membershipFollowsTheTable_data() {
     QTest::addColumn<CategoryFiller>("filler");
     QTest::addColumn<QSet<int>>("items");
 
@@ -203,14 +183,12 @@ void TestCategoryLists::membershipFollowsTheTable_data()
     // the three drinks of group 15.
     const QSet<int> exceptions{258, 266, 512, 390, 394, 446};
     auto other = [&](QList<int> subs) {
-        QSet<int> s = tableItems([&](int group, int sub) {
-            return (group == 14 || group == 15) && subs.contains(sub);
-        });
+        QSet<int> s =
+            tableItems([&](int group, int sub) { return (group == 14 || group == 15) && subs.contains(sub); });
         return s - exceptions;
     };
     QSet<int> special = tableItems([](int group, int sub) {
-        return (group == 14 || group == 15)
-               && !QList<int>{49, 120, 121, 122, 123, 35, 124, 33, 76}.contains(sub);
+        return (group == 14 || group == 15) && !QList<int>{49, 120, 121, 122, 123, 35, 124, 33, 76}.contains(sub);
     });
     special -= exceptions;
 
@@ -240,8 +218,7 @@ void TestCategoryLists::membershipFollowsTheTable_data()
     QTest::newRow("ItemSpecial") << F::ItemSpecial << special;
 }
 
-void TestCategoryLists::membershipFollowsTheTable()
-{
+void TestCategoryLists::membershipFollowsTheTable() {
     QFETCH(CategoryFiller, filler);
     QFETCH(QSet<int>, items);
     const QSet<int> listed = itemsOf(filler);
@@ -253,19 +230,16 @@ void TestCategoryLists::membershipFollowsTheTable()
     QCOMPARE(lacking, QList<int>{});
 }
 
-void TestCategoryLists::textsAreTheTableNames()
-{
+void TestCategoryLists::textsAreTheTableNames() {
     for (int f = 0; f < qor::CategoryFillerCount; ++f) {
         for (const qor::CategoryEntry& e : qor::CategoryFillerEntries(static_cast<CategoryFiller>(f))) {
-            if (e.itemNumber == 216 || e.itemNumber == 217)
-                continue;
+            if (e.itemNumber == 216 || e.itemNumber == 217) continue;
             QCOMPARE(e.text, qor::ItemName(qor::ItemTable[e.itemNumber]));
         }
     }
 }
 
-void TestCategoryLists::shortenedTexts()
-{
+void TestCategoryLists::shortenedTexts() {
     const QString shortened = QStringLiteral("JADE PUZZLE CUBE           ");
     QCOMPARE(shortened.size(), 27);
     QCOMPARE(qor::CategoryEntryText(216), shortened);
@@ -286,21 +260,18 @@ void TestCategoryLists::shortenedTexts()
     QCOMPARE(qor::CategoryEntryText(421), QStringLiteral("PARCHMENT #1               "));
 }
 
-void TestCategoryLists::resurrectTwiceInAllItems()
-{
+void TestCategoryLists::resurrectTwiceInAllItems() {
     const QString resurrect = QStringLiteral("RESURRECT                  ");
     QList<int> numbers;
     for (const qor::CategoryEntry& e : qor::CategoryOptionEntries(CategoryTab::TabItems, 0))
-        if (e.text == resurrect)
-            numbers.append(e.itemNumber);
+        if (e.text == resurrect) numbers.append(e.itemNumber);
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(numbers, (QList<int>{314, 352}));
     QVERIFY(itemsOf(CategoryFiller::ItemPotion).contains(314));
     QVERIFY(itemsOf(CategoryFiller::ItemScroll).contains(352));
 }
 
-void TestCategoryLists::optionOutsideTheArrayIsEmpty()
-{
+void TestCategoryLists::optionOutsideTheArrayIsEmpty() {
     QVERIFY(qor::CategoryOptionEntries(CategoryTab::Weapons, 6).isEmpty());
     QVERIFY(qor::CategoryOptionEntries(CategoryTab::Armor, -1).isEmpty());
     QVERIFY(qor::CategoryOptionEntries(CategoryTab::TabItems, 11).isEmpty());
@@ -308,8 +279,7 @@ void TestCategoryLists::optionOutsideTheArrayIsEmpty()
     QCOMPARE(qor::CategoryEntryText(571), QString(27, QLatin1Char(' ')));
 }
 
-void TestCategoryLists::tabCaptions()
-{
+void TestCategoryLists::tabCaptions() {
     QCOMPARE(qor::CategoryTabCaption(CategoryTab::Weapons), QStringLiteral("Weapons"));
     QCOMPARE(qor::CategoryTabCaption(CategoryTab::Armor), QStringLiteral("Armor"));
     QCOMPARE(qor::CategoryTabCaption(CategoryTab::TabItems), QStringLiteral("Items"));

@@ -10,16 +10,11 @@
 
 namespace {
 
-QString padded(const QString& name)
-{
-    return name.leftJustified(27, QLatin1Char(' '));
-}
+QString padded(const QString& name) { return name.leftJustified(27, QLatin1Char(' ')); }
 
-int positionOf(const QList<qor::TreeLeaf>& leaves, int itemNumber)
-{
+int positionOf(const QList<qor::TreeLeaf>& leaves, int itemNumber) {
     for (int i = 0; i < leaves.size(); ++i)
-        if (leaves.at(i).itemNumber == itemNumber)
-            return i;
+        if (leaves.at(i).itemNumber == itemNumber) return i;
     return -1;
 }
 
@@ -47,9 +42,8 @@ private Q_SLOTS:
 
 // The leaves follow each loader's work: a tree asked for before the table,
 // or while only part of it is loaded, is not what later calls get.
-void TestAlphaTree::initTestCase()
-{
-    constexpr int nop = 8;   // the branch of "PARCHMENT #3", item 570
+void TestAlphaTree::initTestCase() {
+    constexpr int nop = 8;  // the branch of "PARCHMENT #3", item 570
     QVERIFY(qor::BranchLeaves(nop).isEmpty());
     QCOMPARE(qor::BranchFirstLeaf(nop).itemNumber, 0);
     qor::Load00Items();
@@ -62,19 +56,18 @@ void TestAlphaTree::initTestCase()
     QVERIFY(positionOf(qor::RemainingBranchLeaves(qor::FirstBranchNodeIndex + nop), 570) >= 0);
 }
 
-void TestAlphaTree::root()
-{
+void TestAlphaTree::root() {
     QCOMPARE(qor::RootNodeKey(), QStringLiteral("R"));
     QCOMPARE(qor::RootNodeText(), QStringLiteral("Select the item you want"));
 }
 
-void TestAlphaTree::branches_data()
-{
+void TestAlphaTree::branches_data() {
     QTest::addColumn<int>("branch");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("leaves");
 
+    // clang-format off
     QTest::newRow("a00") << 0 << "a00" << "*ASTRAL DOMINAE*      -   * TEMPLE *" << 14;
     QTest::newRow("a01") << 1 << "a01" << "ACID BOMB                        -   AXE OF MANY RUNES" << 31;
     QTest::newRow("a02") << 2 << "a02" << "BAG OF DEATH               -   BUSKINS" << 74;
@@ -87,10 +80,10 @@ void TestAlphaTree::branches_data()
     QTest::newRow("a09") << 9 << "a09" << "QUARREL                          -   RUSTED KEYS" << 41;
     QTest::newRow("a010") << 10 << "a010" << "SAI                                         -   SWORD OF HEARTS" << 64;
     QTest::newRow("a011") << 11 << "a011" << "T'RANG PORTBOOK     -   ZWEIHANDER" << 50;
+    // clang-format on
 }
 
-void TestAlphaTree::branches()
-{
+void TestAlphaTree::branches() {
     QFETCH(int, branch);
     QFETCH(QString, key);
     QFETCH(QString, label);
@@ -103,12 +96,12 @@ void TestAlphaTree::branches()
     QCOMPARE(qor::RemainingBranchLeaves(branch + 2).size(), leaves - 1);
 }
 
-void TestAlphaTree::firstLeaves_data()
-{
+void TestAlphaTree::firstLeaves_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
 
+    // clang-format off
     QTest::newRow("a00") << 553 << "* ASTRAL DOMINAE *" << "041002070000014119000192000000000000";
     QTest::newRow("a01") << 330 << "ACID BOMB" << "074001002000012101100132000000000000";
     QTest::newRow("a02") << 303 << "BAG OF DEATH" << "047001008000005109100128000000032000";
@@ -121,10 +114,10 @@ void TestAlphaTree::firstLeaves_data()
     QTest::newRow("a09") << 35 << "QUARREL" << "035000002000004083100132000000000000";
     QTest::newRow("a010") << 48 << "SAI" << "048000035000000055000132000000000000";
     QTest::newRow("a011") << 471 << "T'RANG PORTBOOK" << "215001020000014049000192000000000000";
+    // clang-format on
 }
 
-void TestAlphaTree::firstLeaves()
-{
+void TestAlphaTree::firstLeaves() {
     QFETCH(int, item);
     QFETCH(QString, name);
     QFETCH(QString, key);
@@ -137,8 +130,7 @@ void TestAlphaTree::firstLeaves()
     QCOMPARE(qor::BranchLeaves(branch).first().key, key);
 }
 
-void TestAlphaTree::builders_data()
-{
+void TestAlphaTree::builders_data() {
     QTest::addColumn<int>("nodeIndex");
     QTest::addColumn<QString>("branchKey");
     QTest::addColumn<int>("added");
@@ -161,8 +153,7 @@ void TestAlphaTree::builders_data()
     QTest::newRow("BuildLeaf_A13") << 13 << "a011" << 49 << 73 << "TA-LI STONE" << 41 << "ZWEIHANDER";
 }
 
-void TestAlphaTree::builders()
-{
+void TestAlphaTree::builders() {
     QFETCH(int, nodeIndex);
     QFETCH(QString, branchKey);
     QFETCH(int, added);
@@ -184,8 +175,7 @@ void TestAlphaTree::builders()
     }
 }
 
-void TestAlphaTree::starBranchInFull()
-{
+void TestAlphaTree::starBranchInFull() {
     struct Leaf {
         int item;
         const char* name;
@@ -215,8 +205,7 @@ void TestAlphaTree::starBranchInFull()
     }
 }
 
-void TestAlphaTree::everyNamedItemIsOneLeaf()
-{
+void TestAlphaTree::everyNamedItemIsOneLeaf() {
     QSet<int> items;
     QSet<QString> keys;
     int total = 0;
@@ -233,19 +222,17 @@ void TestAlphaTree::everyNamedItemIsOneLeaf()
     QCOMPARE(total, 567);
     QCOMPARE(items.size(), 567);
     QCOMPARE(keys.size(), 567);
-    for (int blank : {417, 418, 434})
-        QVERIFY(!items.contains(blank));
+    for (int blank : {417, 418, 434}) QVERIFY(!items.contains(blank));
     // Nothing starts with X, so the last branch is T to Z without it.
-    for (const qor::TreeLeaf& leaf : qor::BranchLeaves(11))
-        QVERIFY(QStringLiteral("TUVWYZ").contains(leaf.text.at(0)));
+    for (const qor::TreeLeaf& leaf : qor::BranchLeaves(11)) QVERIFY(QStringLiteral("TUVWYZ").contains(leaf.text.at(0)));
 }
 
-void TestAlphaTree::leafOrder_data()
-{
+void TestAlphaTree::leafOrder_data() {
     QTest::addColumn<int>("branch");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
+    // clang-format off
     QTest::newRow("apostrophe before dash") << 11 << "T'RANG PORTBOOK" << "TA-LI STONE";
     QTest::newRow("dash before letter") << 11 << "TA-LI STONE" << "TABI BOOTS";
     QTest::newRow("blank before letter") << 1 << "ARMOR PIERCER" << "ARMORMELT";
@@ -253,10 +240,10 @@ void TestAlphaTree::leafOrder_data()
     QTest::newRow("digits by code, not value") << 11 << "VINE 1000 FT." << "VINE 250 FT.";
     QTest::newRow("L before U whatever the number") << 8 << "PLATE MAIL (L)" << "PLATE MAIL (U)";
     QTest::newRow("inner blanks before letters") << 0 << "* ASTRAL DOMINAE *" << "*BOAT*";
+    // clang-format on
 }
 
-void TestAlphaTree::leafOrder()
-{
+void TestAlphaTree::leafOrder() {
     QFETCH(int, branch);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -264,18 +251,15 @@ void TestAlphaTree::leafOrder()
     const QList<qor::TreeLeaf> leaves = qor::BranchLeaves(branch);
     int first = -1, second = -1;
     for (int i = 0; i < leaves.size(); ++i) {
-        if (leaves.at(i).text == padded(before))
-            first = i;
-        if (leaves.at(i).text == padded(after))
-            second = i;
+        if (leaves.at(i).text == padded(before)) first = i;
+        if (leaves.at(i).text == padded(after)) second = i;
     }
     QVERIFY2(first >= 0, qPrintable(before));
     QVERIFY2(second >= 0, qPrintable(after));
     QVERIFY(first < second);
 }
 
-void TestAlphaTree::resurrectTwice()
-{
+void TestAlphaTree::resurrectTwice() {
     const QList<qor::TreeLeaf> added = qor::RemainingBranchLeaves(11);
     // The 12th and 13th additions, right after RESTFULL, 314 first.
     QCOMPARE(positionOf(added, 314), 11);
@@ -288,8 +272,7 @@ void TestAlphaTree::resurrectTwice()
     QVERIFY(positionOf(p, 153) < positionOf(p, 152));
 }
 
-void TestAlphaTree::nodeIndexOutsideTheBranches()
-{
+void TestAlphaTree::nodeIndexOutsideTheBranches() {
     for (int index : {-1, 0, 1, 14, 15, 580}) {
         QCOMPARE(qor::BranchOfNodeIndex(index), -1);
         QVERIFY(qor::RemainingBranchLeaves(index).isEmpty());
@@ -300,8 +283,7 @@ void TestAlphaTree::nodeIndexOutsideTheBranches()
     QCOMPARE(qor::BranchFirstLeaf(12).itemNumber, 0);
 }
 
-void TestAlphaTree::nameOutsideTheRanges()
-{
+void TestAlphaTree::nameOutsideTheRanges() {
     QCOMPARE(qor::BranchOfName(QString()), -1);
     QCOMPARE(qor::BranchOfName(QStringLiteral("   ")), -1);
     QCOMPARE(qor::BranchOfName(QStringLiteral("1ST ITEM")), -1);

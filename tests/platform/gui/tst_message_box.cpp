@@ -41,10 +41,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::newRow("16 stop") << 16 << QMessageBox::Critical << Buttons{QMessageBox::Ok} << QMessageBox::Ok
                                  << int(Answer::Ok);
-        QTest::newRow("48 exclamation") << 48 << QMessageBox::Warning << Buttons{QMessageBox::Ok}
-                                        << QMessageBox::Ok << int(Answer::Ok);
-        QTest::newRow("64 information") << 64 << QMessageBox::Information << Buttons{QMessageBox::Ok}
-                                        << QMessageBox::Ok << int(Answer::Ok);
+        QTest::newRow("48 exclamation") << 48 << QMessageBox::Warning << Buttons{QMessageBox::Ok} << QMessageBox::Ok
+                                        << int(Answer::Ok);
+        QTest::newRow("64 information") << 64 << QMessageBox::Information << Buttons{QMessageBox::Ok} << QMessageBox::Ok
+                                        << int(Answer::Ok);
         const Buttons ync{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
         QTest::newRow("51 yes") << 51 << QMessageBox::Warning << ync << QMessageBox::Yes << int(Answer::Yes);
         QTest::newRow("51 no") << 51 << QMessageBox::Warning << ync << QMessageBox::No << int(Answer::No);
@@ -130,9 +130,10 @@ private Q_SLOTS:
         timer->setInterval(10);
         int tries = 0;
         QObject::connect(timer, &QTimer::timeout, timer, [&] {
-            if (++tries > 500) {   // bounded: the test fails below
+            if (++tries > 500) {  // bounded: the test fails below
                 timer->stop();
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Ok)->click();
                 return;
             }
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -173,7 +174,7 @@ private Q_SLOTS:
             platform::MsgBox("Saved", 64);
             ++answered;
         });
-        QTest::mouseClick(button, Qt::LeftButton);   // a push button takes the focus on a click
+        QTest::mouseClick(button, Qt::LeftButton);  // a push button takes the focus on a click
         QCOMPARE(answered, 1);
         // The window's focus control at once; the window active once the
         // window system has answered (from Qt 6.5 on through the event loop).

@@ -19,8 +19,8 @@ ShellFixture::ShellFixture() {
     installWindow<Qor_choose_file>(qor::Window::FileChooser);
     installWindow<Qor_choose_char>(qor::Window::CharacterChooser);
     installWindow<Qor_settings>(qor::Window::SettingsDialog);
-    for (qor::Window editor : {qor::Window::BaseEditor, qor::Window::SkillsEditor, qor::Window::SpellsEditor,
-                               qor::Window::ItemEditor})
+    for (qor::Window editor :
+         {qor::Window::BaseEditor, qor::Window::SkillsEditor, qor::Window::SpellsEditor, qor::Window::ItemEditor})
         installStandIn(editor);
 }
 
@@ -32,7 +32,7 @@ void ShellFixture::apply() {
 
 QString ShellFixture::addGame(const QString& name, int members, int length) {
     SavedGameBuilder game(length, members);
-    for (int m = 0; m < members; ++m) game.setField(m, qor::record::Profession, std::uint8_t(m));   // with portraits
+    for (int m = 0; m < members; ++m) game.setField(m, qor::record::Profession, std::uint8_t(m));  // with portraits
     const QString path = drives().folderOf('C') + QStringLiteral("/SAVES/") + name;
     return game.writeFile(path) ? path : QString();
 }

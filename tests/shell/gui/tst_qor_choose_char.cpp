@@ -124,7 +124,8 @@ void TestQorChooseChar::partyOfSix() {
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(w->Char_name[i]->text(), QStringLiteral("MEMBER%1").arg(i));
         QVERIFY(w->Character[i]->isEnabled());
-        QVERIFY(samePicture(w->Character[i]->picture(), platform::LoadResPicture(QStringLiteral("char_%1").arg(13 - i))));
+        QVERIFY(
+            samePicture(w->Character[i]->picture(), platform::LoadResPicture(QStringLiteral("char_%1").arg(13 - i))));
     }
     QTest::mouseClick(w->Character[5], Qt::LeftButton);
     QCOMPARE(qor::CharacterOffset, 5 * 584);
@@ -335,7 +336,7 @@ void TestQorChooseChar::missingBitmapOncePerLoad() {
         QTest::mouseClick(ShellFixture::openWindow<Qor_choose_char>()->SelectArea[0], Qt::LeftButton);
         auto* editor = ShellFixture::openStandIn(qor::Window::BaseEditor);
         QVERIFY(editor);
-        qor::HandOver(editor, qor::Window::CharacterChooser);   // its Cancel
+        qor::HandOver(editor, qor::Window::CharacterChooser);  // its Cancel
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Qor_choose_char* back = ShellFixture::openWindow<Qor_choose_char>();
         QVERIFY(back);

@@ -168,7 +168,7 @@ void TestQorChooseFile::firstArrival() {
 void TestQorChooseFile::tabOrder() {
     ShellFixture f;
     addGames(f);
-    qor::SavedGameImage = "changed";   // both save buttons enabled
+    qor::SavedGameImage = "changed";  // both save buttons enabled
     qor::SavedGameImageAtLoad = "loaded";
     Qor_choose_file* w = openChooser();
     QVERIFY(w->Save->isEnabled());
@@ -339,7 +339,7 @@ void TestQorChooseFile::rememberedPosition() {
     auto* w = ShellFixture::openWindow<Qor_choose_file>();
     QVERIFY(w);
     QCOMPARE(w->File1->fileName(), selected);
-    QVERIFY(!w->Save->isEnabled());   // nothing changed
+    QVERIFY(!w->Save->isEnabled());  // nothing changed
 }
 
 void TestQorChooseFile::continueQuestion_data() {
@@ -419,7 +419,7 @@ void TestQorChooseFile::listQuestionNo() {
     QVERIFY(!w->SaveExit->isEnabled());
     QVERIFY(qor::ImageChanged());
     {
-        ScriptedAnswers boxes;   // none: the list is entered again without a question
+        ScriptedAnswers boxes;  // none: the list is entered again without a question
         w->Text1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->Text1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->File1);
@@ -549,7 +549,7 @@ void TestQorChooseFile::saveAndExitFailsStays() {
 void TestQorChooseFile::saveAfterTheFileChanged_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("answer");   // to the question of a file changed by another program; 0: not asked
+    QTest::addColumn<int>("answer");  // to the question of a file changed by another program; 0: not asked
     QTest::addColumn<bool>("saved");
     const int yes = int(platform::Answer::Yes);
     const int no = int(platform::Answer::No);
@@ -595,12 +595,16 @@ void TestQorChooseFile::saveAfterTheFileChanged() {
 
     {
         ScriptedAnswers boxes;
-        if (way == "close box") boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
+        if (way == "close box")
+            boxes.expect("Do you wish to save your current changes first?", 52, platform::Answer::Yes);
         if (answer) boxes.expect(qor::ChangedByAnotherProgramQuestion(), 52, platform::Answer(answer));
         if (!saved && !answer) boxes.expect("Error saving changes to SAVE GAME file", 16);
-        if (way == "Save") QTest::mouseClick(w->Save, Qt::LeftButton);
-        else if (way == "Save & Exit") QTest::mouseClick(w->SaveExit, Qt::LeftButton);
-        else w->close();
+        if (way == "Save")
+            QTest::mouseClick(w->Save, Qt::LeftButton);
+        else if (way == "Save & Exit")
+            QTest::mouseClick(w->SaveExit, Qt::LeftButton);
+        else
+            w->close();
         QVERIFY(boxes.allShown());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -661,10 +665,11 @@ void TestQorChooseFile::patternWithAPath() {
     Qor_choose_file* w = openChooser();
     w->Text1->setCursorPosition(0);
     ScriptedAnswers boxes;
-    boxes.expect("Please use the Drive and Directory controls (on the left-hand side of the screen) to navigate to "
-                 "your saved game files.  This control is only for limiting or selecting the actual file name "
-                 "and/or extension.",
-                 64);
+    boxes.expect(
+        "Please use the Drive and Directory controls (on the left-hand side of the screen) to navigate to "
+        "your saved game files.  This control is only for limiting or selecting the actual file name "
+        "and/or extension.",
+        64);
     QTest::keyClick(w->Text1, Qt::Key_Backslash);
     QVERIFY(boxes.allShown());
     QCOMPARE(w->Text1->text(), QStringLiteral("*.sgm"));
@@ -686,12 +691,12 @@ void TestQorChooseFile::directories() {
     ShellFixture f;
     addGames(f);
     Qor_choose_file* w = openChooser();
-    doubleClickItem(w->Dir1, 2);   // OLD
+    doubleClickItem(w->Dir1, 2);  // OLD
     QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES\\OLD"));
     QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\SAVES\\OLD"));
     QCOMPARE(listed(w->File1), QStringList{"EEE.SGM"});
     w->Dir1->setFocus(Qt::TabFocusReason);
-    w->Dir1->setCurrentRow(1);   // ".."
+    w->Dir1->setCurrentRow(1);  // ".."
     QTest::keyClick(w->Dir1, Qt::Key_Return);
     QCOMPARE(platform::drives::currentDirectory(), QStringLiteral("C:\\SAVES"));
     QCOMPARE(listed(w->File1).size(), 4);
@@ -714,21 +719,21 @@ void TestQorChooseFile::drives() {
         ScriptedAnswers boxes;
         boxes.expect("Drive not ready or available", 48);
         w->Drive1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->Drive1, Qt::Key_Down);   // d:
+        QTest::keyClick(w->Drive1, Qt::Key_Down);  // d:
     }
     QCOMPARE(w->Drive1->drive(), QStringLiteral("d:"));
     QCOMPARE(w->Dir1->path(), QStringLiteral("C:\\SAVES"));
     QCOMPARE(listed(w->File1).size(), 4);
     QCOMPARE(platform::drives::currentDrive(), QChar('C'));
     ScriptedAnswers none;
-    QTest::keyClick(w->Drive1, Qt::Key_Down);   // e:
+    QTest::keyClick(w->Drive1, Qt::Key_Down);  // e:
     QCOMPARE(platform::drives::currentDrive(), QChar('E'));
     QCOMPARE(w->Dir1->path(), QStringLiteral("E:\\"));
     QCOMPARE(listed(w->File1), QStringList{"GAME.SGM"});
     // Back on C, its own current directory is kept.
     {
         ScriptedAnswers boxes;
-        boxes.expect("Drive not ready or available", 48);   // passing d: on the way
+        boxes.expect("Drive not ready or available", 48);  // passing d: on the way
         QTest::keyClick(w->Drive1, Qt::Key_Up);
     }
     QTest::keyClick(w->Drive1, Qt::Key_Up);

@@ -133,9 +133,11 @@ void TestQorMain::placement() {
 void TestQorMain::hoverPictures_data() {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("bitmap");
+    // clang-format off
     QTest::newRow("Continue") << "ContinueImg" << "CONTINUE";
     QTest::newRow("About") << "AboutImg" << "ABOUT";
     QTest::newRow("Eyes") << "Eyes" << "EYESOPEN";
+    // clang-format on
 }
 
 void TestQorMain::hoverPictures() {
@@ -174,8 +176,9 @@ void TestQorMain::hiddenTexts_data() {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("twips");   // the label's place and size
+    QTest::addColumn<QRect>("twips");  // the label's place and size
     const QString b5(5, ' '), b2(2, ' ');
+    // clang-format off
     QTest::newRow("Seven") << "Seven" << -1
                            << "There are seven 'Easter Eggs'.  Well, actually eight - if you count this one."
                            << QRect(8888, 1320, 2295, 2145);
@@ -200,6 +203,7 @@ void TestQorMain::hiddenTexts_data() {
                          "with every" + QString(22, ' ') + "purchase!";
     QTest::newRow("Lodestone") << "Lodestone" << -1 << lode << QRect(1560, 4920, 2295, 2145);
     QTest::newRow("Eyes") << "Eyes" << -1 << "" << QRect(8400, 6120, 3495, 2145);
+    // clang-format on
 }
 
 void TestQorMain::hiddenTexts() {

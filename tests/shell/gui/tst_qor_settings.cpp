@@ -60,8 +60,10 @@ Qor_settings* openDialog(Qor_choose_file** chooserOut = nullptr) {
     if (chooserOut) *chooserOut = chooser;
     QTest::mouseClick(chooser->Settings, Qt::LeftButton);
     auto* dialog = ShellFixture::openWindow<Qor_settings>();
-    if (!dialog) QTest::qFail("the Settings button opened no settings dialog", __FILE__, __LINE__);
-    else if (!makeActive(dialog)) QTest::qFail("the settings dialog did not become active", __FILE__, __LINE__);
+    if (!dialog)
+        QTest::qFail("the Settings button opened no settings dialog", __FILE__, __LINE__);
+    else if (!makeActive(dialog))
+        QTest::qFail("the settings dialog did not become active", __FILE__, __LINE__);
     return dialog;
 }
 
@@ -79,9 +81,9 @@ void typeInto(qor::SettingsTextBox* box, const QString& text) {
 bool inFront(Qor_settings* d, QFrame* frame) {
     const QObjectList order = d->children();
     const int at = order.indexOf(frame);
-    for (QWidget* other : {static_cast<QWidget*>(d->ts_Settings), static_cast<QWidget*>(d->Frame1),
-                           static_cast<QWidget*>(d->Frame2), static_cast<QWidget*>(d->Frame3),
-                           static_cast<QWidget*>(d->Frame4), static_cast<QWidget*>(d->Frame5)})
+    for (QWidget* other :
+         {static_cast<QWidget*>(d->ts_Settings), static_cast<QWidget*>(d->Frame1), static_cast<QWidget*>(d->Frame2),
+          static_cast<QWidget*>(d->Frame3), static_cast<QWidget*>(d->Frame4), static_cast<QWidget*>(d->Frame5)})
         if (other != frame && order.indexOf(other) > at) return false;
     return true;
 }
@@ -111,8 +113,10 @@ int enabledFrames(Qor_settings* d) {
 void whileEditorWaits(Qor_item* editor, const std::function<void(Qor_settings*)>& inside) {
     QTimer::singleShot(0, editor, [editor, inside] {
         Qor_settings* d = ShellFixture::openWindow<Qor_settings>();
-        if (d && makeActive(d)) inside(d);
-        else QTest::qFail("no active settings dialog over the item editor", __FILE__, __LINE__);
+        if (d && makeActive(d))
+            inside(d);
+        else
+            QTest::qFail("no active settings dialog over the item editor", __FILE__, __LINE__);
         if (Qor_settings* left = ShellFixture::openWindow<Qor_settings>()) left->close();
         editor->setEnabled(true);
     });
@@ -191,10 +195,10 @@ void TestQorSettings::looksAsDesigned() {
     const QStringList options = {d->Option1[0]->text(), d->Option1[1]->text(), d->Option1[2]->text(),
                                  d->Option2[0]->text(), d->Option2[1]->text(), d->Option3[0]->text(),
                                  d->Option3[1]->text(), d->Option4[0]->text(), d->Option4[1]->text()};
-    QCOMPARE(options, QStringList({"&250", "&Unlimited", "Enter &Amount :", "&Keep New Item Equipped",
-                                   "&Un-Equip New Item", "By &Profession (default)",
-                                   "By &Selected Picture (in Wizardry)", "&Sorted alphabetically",
-                                   "&Grouped by like Items"}));
+    QCOMPARE(options,
+             QStringList({"&250", "&Unlimited", "Enter &Amount :", "&Keep New Item Equipped", "&Un-Equip New Item",
+                          "By &Profession (default)", "By &Selected Picture (in Wizardry)", "&Sorted alphabetically",
+                          "&Grouped by like Items"}));
     QCOMPARE(d->Setting_change->text(), QStringLiteral("&Done"));
 
     // Five frames at one place, the Quantity frame in front and the only one enabled.
@@ -250,10 +254,12 @@ void TestQorSettings::doneCopiesTheQuantity_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("250 chosen") << "37" << 0 << "" << "250";
     QTest::newRow("unlimited whatever the box shows") << "37" << 1 << "" << "0";
     QTest::newRow("amount typed") << "250" << 2 << "100" << "100";
     QTest::newRow("amount kept") << "37" << 2 << "" << "37";
+    // clang-format on
 }
 
 void TestQorSettings::doneCopiesTheQuantity() {
@@ -318,7 +324,7 @@ void TestQorSettings::doneCopiesEachFlag() {
 void TestQorSettings::accessKeysOfTheFrameInFront_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<char>("key");
-    QTest::addColumn<int>("group");    // 1 to 4: Option1 to Option4
+    QTest::addColumn<int>("group");  // 1 to 4: Option1 to Option4
     QTest::addColumn<int>("option");
     // U and S stand in the captions of two frames each.
     QTest::newRow("Quantity, U") << 1 << 'U' << 1 << 1;
@@ -370,8 +376,9 @@ void TestQorSettings::amountChecks_data() {
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("shown");   // the box afterwards
+    QTest::addColumn<QString>("shown");  // the box afterwards
     QTest::addColumn<bool>("accepted");
+    // clang-format off
     QTest::newRow("300, Enter") << "300" << "enter" << "The upper limit for this field is 250" << 64 << "37"
                                 << false;
     QTest::newRow("0, leaving by a tab") << "0" << "path tab" << "The lower limit for this field is 1" << 64 << "37"
@@ -393,6 +400,7 @@ void TestQorSettings::amountChecks_data() {
                                        << 48 << "" << false;
     QTest::newRow("12.7, Enter") << "12.7" << "enter" << "" << 0 << "12" << true;
     QTest::newRow("250, leaving by a tab") << "250" << "path tab" << "" << 0 << "250" << true;
+    // clang-format on
 }
 
 void TestQorSettings::amountChecks() {
@@ -424,15 +432,19 @@ void TestQorSettings::amountChecks() {
 
     ScriptedAnswers boxes;
     if (!message.isEmpty()) boxes.expect(message, style);
-    if (leave == "enter") QTest::keyClick(d->Qty, Qt::Key_Return);
-    else if (leave == "path tab") clickTab(d, 5);
-    else if (leave == "press") d->Setting_change->click();
-    else if (leave == "alt+d") QTest::keyClick(d->Qty, Qt::Key_D, Qt::AltModifier);
+    if (leave == "enter")
+        QTest::keyClick(d->Qty, Qt::Key_Return);
+    else if (leave == "path tab")
+        clickTab(d, 5);
+    else if (leave == "press")
+        d->Setting_change->click();
+    else if (leave == "alt+d")
+        QTest::keyClick(d->Qty, Qt::Key_D, Qt::AltModifier);
     else if (leave == "double click on done") {
         QTest::mouseDClick(d->Setting_change, Qt::LeftButton);
         QTest::mouseRelease(d->Setting_change, Qt::LeftButton);
-    }
-    else QTest::mouseClick(d->Setting_change, Qt::LeftButton);
+    } else
+        QTest::mouseClick(d->Setting_change, Qt::LeftButton);
     QVERIFY(boxes.allShown());
 
     QCOMPARE(d->Qty->text(), shown);
@@ -463,13 +475,15 @@ void TestQorSettings::amountChecks() {
 
 void TestQorSettings::doneChecksAnAmountItsBoxNeverHad_data() {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("dropped");   // onto the end of the box's text
+    QTest::addColumn<QString>("dropped");  // onto the end of the box's text
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("result");    // NewItemQuantity after Done, when accepted
+    QTest::addColumn<QString>("result");  // NewItemQuantity after Done, when accepted
+    // clang-format off
     QTest::newRow("stored letters") << "abc" << "" << "The lower limit for this field is 1" << "";
     QTest::newRow("dropped past the limit") << "37" << "0" << "The upper limit for this field is 250" << "";
     QTest::newRow("dropped fraction") << "12" << ".7" << "" << "12";
     QTest::newRow("stored amount") << "37" << "" << "" << "37";
+    // clang-format on
 }
 
 // The amount's box gets the focus only when the dialog becomes active: Done
@@ -631,11 +645,12 @@ void TestQorSettings::anotherOptionAfterARefusedAmount() {
 void TestQorSettings::gameDirectory_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("boxAfter");
-    QTest::addColumn<QString>("gamePath");    // "" for unchanged
+    QTest::addColumn<QString>("gamePath");  // "" for unchanged
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("refused");
     // C: has C:\SAVES (its current directory, holding SCENARIO.DBS),
     // C:\GAMES\WIZGOLD, C:\DSAVANT and C:\BOTH; D: is not ready.
+    // clang-format off
     QTest::newRow("drive letter") << "c" << "c:" << "c:" << ".dbs" << false;
     QTest::newRow("drive and colon") << "c:" << "c:" << "c:" << ".dbs" << false;
     QTest::newRow("two letters") << "ab" << "ab:" << "" << "" << true;
@@ -649,6 +664,7 @@ void TestQorSettings::gameDirectory_data() {
     QTest::newRow("empty") << "" << "" << "" << "" << false;
     QTest::newRow("all blank") << "    " << "" << "" << "" << false;
     QTest::newRow("the single blank, untouched") << "<as loaded>" << "" << "" << "" << false;
+    // clang-format on
 }
 
 void TestQorSettings::gameDirectory() {
@@ -672,8 +688,10 @@ void TestQorSettings::gameDirectory() {
     QVERIFY(d);
     clickTab(d, 5);
     QVERIFY(d->PathtoQor->hasFocus());
-    if (typed != "<as loaded>") typeInto(d->PathtoQor, typed);
-    else QCOMPARE(d->PathtoQor->text(), QStringLiteral(" "));
+    if (typed != "<as loaded>")
+        typeInto(d->PathtoQor, typed);
+    else
+        QCOMPARE(d->PathtoQor->text(), QStringLiteral(" "));
 
     if (refused) boxes.expect(kPathRefused, 48);
     QTest::keyClick(d->PathtoQor, Qt::Key_Tab);
@@ -872,8 +890,10 @@ void TestQorSettings::leavingStoresOnlyOnExit() {
     QCOMPARE(qor::NewItemQuantity, QStringLiteral("99"));
     QCOMPARE(qor::ReadSetting("ItemQuantity", "none"), QStringLiteral("none"));
 
-    if (byExit) QTest::mouseClick(chooser->Quit, Qt::LeftButton);
-    else chooser->close();
+    if (byExit)
+        QTest::mouseClick(chooser->Quit, Qt::LeftButton);
+    else
+        chooser->close();
     QVERIFY(!ShellFixture::openWindow<Qor_choose_file>());
     QCOMPARE(qor::ReadSetting("ItemQuantity", "none"), byExit ? QStringLiteral("99") : QStringLiteral("none"));
     QCOMPARE(qor::ReadSetting("EquipFlag", "none"), byExit ? QStringLiteral("1") : QStringLiteral("none"));
@@ -922,16 +942,17 @@ void TestQorSettings::itemEditorRedrawsAfterDone() {
     // BITE DAGGER placed in the view now shown.
     const QString biteDagger = QStringLiteral("027000010000002000100132000000000000");
     if (qor::SortAlphabetically) {
-        actions::expandNode(editor, "a02");   // B
+        actions::expandNode(editor, "a02");  // B
         actions::doubleClickNode(editor, biteDagger);
     } else {
-        actions::chooseOption(editor, 1, 5);   // "&Thrown"
+        actions::chooseOption(editor, 1, 5);  // "&Thrown"
         actions::doubleClickEntry(editor, actions::rowOfItem(editor, 27));
     }
     const int slot = editor->SelectedSlot();
     QCOMPARE(editor->SlotTag(slot), biteDagger);
     QTest::mouseClick(editor->Done(), Qt::LeftButton);
-    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(slot, qor::record::slot::Quantity)), QByteArray(1, '\0'));
+    QCOMPARE(world.recordBytes(qor::record::InventorySlotField(slot, qor::record::slot::Quantity)),
+             QByteArray(1, '\0'));
 }
 
 void TestQorSettings::itemEditorAfterWindowManagerClose() {
@@ -970,8 +991,8 @@ void TestQorSettings::portraitSourceChangeTellsAgain() {
     qor::GamePath = QStringLiteral("C:\\GAME\\");
     qor::PortraitsByProfession = true;
     SavedGameBuilder game(3000, 1);
-    game.setField(0, qor::record::Profession, 14);   // no bitmap for this profession
-    game.setField(0, qor::record::PortraitNumber, 1);   // and its game portrait is no picture
+    game.setField(0, qor::record::Profession, 14);     // no bitmap for this profession
+    game.setField(0, qor::record::PortraitNumber, 1);  // and its game portrait is no picture
     qor::SavedGameImage = game.bytes();
     qor::SavedGameImageAtLoad = game.bytes();
     qor::PartySize = 1;

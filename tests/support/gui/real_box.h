@@ -28,8 +28,6 @@
 #include "platform/messages.h"
 #include "support/gui/show_active.h"
 
-
-
 class RealBoxes {
 public:
     RealBoxes();
@@ -53,7 +51,7 @@ struct SeenBox {
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool stayedOpenAfterKeys = false;
-    QWidget* parent = nullptr;   // the window it was shown over
+    QWidget* parent = nullptr;  // the window it was shown over
 };
 
 class RealBoxAnswer {

@@ -47,7 +47,6 @@ void expectActive(QWidget* window, const QString& what) {
 void settleEvents() {
     // Bounded: a timer that keeps firing would never let the queue run dry.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++round) {
-    }
+    for (int round = 0; round < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++round) {}
     QCoreApplication::sendPostedEvents();
 }

@@ -35,9 +35,9 @@ WindowFixture::WindowFixture() {
     for (int i = 0; i < qor::WindowCount; ++i) {
         const auto w = qor::Window(i);
         savedMakers_[std::size_t(i)] = qor::SetWindowMaker(w, [w]() -> QorForm* {
-            QTest::qFail(qPrintable(QStringLiteral("window %1 opened, but the test installed no maker for it")
-                                        .arg(int(w))),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("window %1 opened, but the test installed no maker for it").arg(int(w))),
+                __FILE__, __LINE__);
             return new StandInWindow(w);
         });
     }

@@ -8,8 +8,8 @@
 namespace {
 
 platform::Answer failUnexpected(const QString& text, int style) {
-    QTest::qFail(qPrintable(QStringLiteral("unexpected message box: \"%1\" (style %2)").arg(text).arg(style)),
-                 __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("unexpected message box: \"%1\" (style %2)").arg(text).arg(style)), __FILE__,
+                 __LINE__);
     return platform::Answer::Cancel;
 }
 

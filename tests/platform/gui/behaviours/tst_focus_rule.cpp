@@ -29,7 +29,7 @@ struct Form {
     QLineEdit* c;
     FocusRule* rule;
     QStringList log;
-    std::function<void()> onLostA;   // what A's LostFocus does besides logging
+    std::function<void()> onLostA;  // what A's LostFocus does besides logging
     std::function<void()> onGotB;
 
     Form() {
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.c, Qt::LeftButton);
         QCOMPARE(f.log, (QStringList{"lost B", "got C"}));
         f.log.clear();
-        f.c->setFocus(Qt::OtherFocusReason);   // already there: nothing
+        f.c->setFocus(Qt::OtherFocusReason);  // already there: nothing
         QTest::mouseClick(f.c, Qt::LeftButton);
         QVERIFY(f.log.isEmpty());
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         RealBoxes real;
         Form f;
         QVERIFY(f.showAndSettle());
-        QTest::mouseClick(f.button, Qt::LeftButton);   // takes the focus: lost A, got Done
+        QTest::mouseClick(f.button, Qt::LeftButton);  // takes the focus: lost A, got Done
         QCOMPARE(f.log, (QStringList{"got A", "lost A", "got Done"}));
         QObject::connect(f.button, &QPushButton::clicked, [&] { platform::MsgBox("Saved", 64); });
         f.log.clear();
@@ -240,8 +240,7 @@ private Q_SLOTS:
         QVERIFY(f.showAndSettle());
         f.log.clear();
         f.onGotB = [&] {
-            if (platform::MsgBox("Do you wish to save the changes to the current file?", 51) ==
-                platform::Answer::Yes)
+            if (platform::MsgBox("Do you wish to save the changes to the current file?", 51) == platform::Answer::Yes)
                 f.button->setFocus();
         };
         ScriptedAnswers boxes;

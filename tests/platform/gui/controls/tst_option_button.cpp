@@ -111,7 +111,7 @@ void TstOptionButton::clickOnTheFocusedOptionChangesNothing() {
 
 void TstOptionButton::focusByCodeBeforeTheWindowIsActive() {
     Form f;
-    f.window.show();   // shown, not yet active
+    f.window.show();  // shown, not yet active
     QSignalSpy got(f.options[1], &OptionButton::GotFocus);
     QSignalSpy click(f.options[1], &OptionButton::Click);
     QVERIFY(f.options[1]->setFocusByCode());
@@ -120,7 +120,7 @@ void TstOptionButton::focusByCodeBeforeTheWindowIsActive() {
     QVERIFY(f.options[1]->value());
     QVERIFY(showActive(&f.window));
     QVERIFY(f.options[1]->hasFocus());
-    QCOMPARE(got.count(), 1);   // the focus arriving with the activation is the same focus
+    QCOMPARE(got.count(), 1);  // the focus arriving with the activation is the same focus
 }
 
 void TstOptionButton::focusByCodeFailsOnHiddenOrDisabled() {
@@ -151,10 +151,10 @@ void TstOptionButton::windowActivationIsNoGotFocus() {
 
 void TstOptionButton::tabReachesTheGroupAtItsSelectedOption() {
     Form f;
-    f.options[2]->select();   // by code: no button of the group has had the focus
+    f.options[2]->select();  // by code: no button of the group has had the focus
     QVERIFY(showActive(&f.window));
     f.button->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.button, Qt::Key_Tab);   // round to the first control, the frame's group
+    QTest::keyClick(f.button, Qt::Key_Tab);  // round to the first control, the frame's group
     QCOMPARE(QApplication::focusWidget(), f.options[2]);
     QVERIFY(!f.options[0]->value());
 }

@@ -28,6 +28,7 @@ private Q_SLOTS:
 void TstSortedList::order_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
+    // clang-format off
     QTest::newRow("blank before letters") << "PLATE MAIL" << "PLATEMAIL";
     QTest::newRow("digit before letter") << "VINE 1000" << "VINE ABC";
     QTest::newRow("digits by character, not value") << "VINE 1000 FT." << "VINE 250 FT.";
@@ -39,6 +40,7 @@ void TstSortedList::order_data() {
     QTest::newRow("without hyphen first when otherwise equal") << "COOP" << "CO-OP";
     QTest::newRow("case does not count") << "apple" << "BANANA";
     QTest::newRow("shorter first") << "RING" << "RING OF FIRE";
+    // clang-format on
 }
 
 void TstSortedList::order() {
@@ -118,7 +120,7 @@ void TstSortedList::clickFollowsSelectionAndDoubleClick() {
     QCOMPARE(dbl.count(), 1);
 
     const int clicks = click.count();
-    list.clear();   // emptying the list is no Click
+    list.clear();  // emptying the list is no Click
     QCOMPARE(click.count(), clicks);
     QCOMPARE(list.listIndex(), -1);
 }

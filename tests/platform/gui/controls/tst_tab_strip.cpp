@@ -40,8 +40,8 @@ void TstTabStrip::choosingATabRaisesClick() {
     strip.setSelectedIndex(2);
     QCOMPARE(strip.selectedIndex(), 2);
     QCOMPARE(click.count(), 2);
-    strip.setSelectedIndex(2);   // no change, no Click
-    strip.setSelectedIndex(9);   // no such tab
+    strip.setSelectedIndex(2);  // no change, no Click
+    strip.setSelectedIndex(9);  // no such tab
     QCOMPARE(strip.selectedIndex(), 2);
     QCOMPARE(click.count(), 2);
 }

@@ -56,11 +56,13 @@ void TstTreeView::addNumbersNodesInOrderOfAddition() {
 void TstTreeView::addRefusesBadKeysAndRelatives_data() {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("key");
+    // clang-format off
     QTest::newRow("key already present") << "R" << "x";
     QTest::newRow("key of the root again") << "x" << "R";
     QTest::newRow("missing relative") << "nowhere" << "y";
     QTest::newRow("empty key") << "R" << "";
     QTest::newRow("key differs only in case is a new key") << "R" << "X";
+    // clang-format on
 }
 
 void TstTreeView::addRefusesBadKeysAndRelatives() {
@@ -152,7 +154,7 @@ void TstTreeView::ensureVisibleOpensEveryAncestorOutermostFirst() {
 
     expanded.clear();
     tree.ensureVisible(last);
-    QVERIFY(expanded.isEmpty());   // already open: no second Expand
+    QVERIFY(expanded.isEmpty());  // already open: no second Expand
     QVERIFY(tree.viewport()->rect().intersects(tree.visualItemRect(last)));
 }
 
@@ -173,7 +175,7 @@ void TstTreeView::expandHandlerMayAddChildrenThatShow() {
     });
     tree.setFocus();
     tree.setCurrentItem(branch);
-    QTest::keyClick(tree.viewport(), Qt::Key_Right);   // the user opens the branch
+    QTest::keyClick(tree.viewport(), Qt::Key_Right);  // the user opens the branch
     QVERIFY(branch->isExpanded());
     QCOMPARE(branch->childCount(), 4);
     QVERIFY(!tree.visualItemRect(tree.node("second")).isEmpty());
@@ -181,7 +183,7 @@ void TstTreeView::expandHandlerMayAddChildrenThatShow() {
 
     QTest::keyClick(tree.viewport(), Qt::Key_Left);
     QTest::keyClick(tree.viewport(), Qt::Key_Right);
-    QCOMPARE(calls, 2);   // raised on every expansion; the handler decides
+    QCOMPARE(calls, 2);  // raised on every expansion; the handler decides
     QCOMPARE(branch->childCount(), 4);
 }
 
