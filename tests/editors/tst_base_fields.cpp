@@ -1,7 +1,7 @@
 // What the base statistics editor shows of a record and writes back.
 #include <QTest>
 
-#include "chosen_member.h"
+#include "support/chosen_member.h"
 #include "editors/base_fields.h"
 #include "saved_game/saved_game_image.h"
 #include "support/saved_game_builder.h"

@@ -1,7 +1,7 @@
 // The spell table: its texts, the known-spells bits and the spell points.
 #include <QTest>
 
-#include "chosen_member.h"
+#include "support/chosen_member.h"
 #include "editors/spell_table.h"
 #include "saved_game/character_record.h"
 #include "saved_game/field_codec.h"

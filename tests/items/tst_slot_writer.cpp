@@ -7,6 +7,7 @@
 #include "items/slot_writer.h"
 #include "saved_game/character_record.h"
 #include "saved_game/saved_game_image.h"
+#include "support/chosen_member.h"
 #include "support/saved_game_builder.h"
 
 namespace record = qor::record;
@@ -35,14 +36,6 @@ SavedGameBuilder makeGame() {
     for (int j = 0; j < record::EquipTable.width; ++j)
         game.setFieldByte(Member, record::EquipTable, j, static_cast<std::uint8_t>(equip[j]));
     return game;
-}
-
-void chooseMember(const SavedGameBuilder& game) {
-    qor::SavedGameImage = game.bytes();
-    qor::SavedGameImageAtLoad = game.bytes();
-    qor::PartySize = game.members();
-    qor::PartyStart = game.partyStart();
-    qor::CharacterOffset = Member * qor::CharacterRecordSize;
 }
 
 // The tags of a visit in which nothing was placed: the stored numbers, and
@@ -97,7 +90,7 @@ void TstSlotWriter::writesReplacedSlotsOnly() {
     QFETCH(bool, keepEquipped);
     QFETCH(QByteArray, equipAfter);
     const SavedGameBuilder game = makeGame();
-    chooseMember(game);
+    chooseMember(game, Member);
     Tags tags = visitWithoutPlacing();
     QByteArray expected = game.bytes();
     for (int k = 0; k < replaced.size(); ++k) {
@@ -119,7 +112,7 @@ void TstSlotWriter::writesReplacedSlotsOnly() {
 // record offset 88, the table's own quantity 100 replaced.
 void TstSlotWriter::placedItemAsTheFileHoldsIt() {
     const SavedGameBuilder game = makeGame();
-    chooseMember(game);
+    chooseMember(game, Member);
     Tags tags = visitWithoutPlacing();
     tags[2] = BiteDagger;
     qor::WriteReplacedSlots(tags, 250, false);

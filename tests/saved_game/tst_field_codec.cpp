@@ -3,6 +3,7 @@
 
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
+#include "support/chosen_member.h"
 #include "support/saved_game_builder.h"
 
 using Bytes = QList<int>;
@@ -19,13 +20,7 @@ class TestFieldCodec : public QObject {
     Q_OBJECT
 
     // A party of 6 in 4,000 bytes: PartyStart 497.
-    void loadImage(const SavedGameBuilder& game, int member) {
-        qor::SavedGameImage = game.bytes();
-        qor::SavedGameImageAtLoad = game.bytes();
-        qor::PartySize = game.members();
-        qor::PartyStart = game.partyStart();
-        qor::CharacterOffset = member * qor::CharacterRecordSize;
-    }
+    void loadImage(const SavedGameBuilder& game, int member) { chooseMember(game, member); }
 
 private Q_SLOTS:
     void cleanup() { qor::ResetSavedGame(); }

@@ -5,6 +5,7 @@
 #include "saved_game/field_codec.h"
 #include "saved_game/saved_game_image.h"
 #include "settings/settings_values.h"
+#include "support/chosen_member.h"
 
 EditorFixture::EditorFixture() {
     // The chooser an editor returns to shows the game's portraits; with no
@@ -38,11 +39,7 @@ EditorFixture::EditorFixture() {
 
 void EditorFixture::choose(int m) {
     member = m;
-    qor::SavedGameImage = game.bytes();
-    qor::SavedGameImageAtLoad = game.bytes();
-    qor::PartySize = game.members();
-    qor::PartyStart = game.partyStart();
-    qor::CharacterOffset = m * qor::CharacterRecordSize;
+    chooseMember(game, m);
     qor::CharacterIndex = m;
 }
 
